@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+// Every modal interaction of the program goes through this interface: the
+// window's implementation shows real dialogs, tests script the answers, and
+// the command-line tool answers without a window. Captions are the application
+// title unless a caption is given.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // The program's standard message: heading (almost always "確認"), text, one OK button.
+    virtual void messageBox(const QString &heading, const QString &text) = 0;
+    // A plain message with only a text and an OK button ("ERROR" of a failed statement).
+    virtual void plainMessage(const QString &text) = 0;
+    virtual bool confirmOkCancel(const QString &heading, const QString &text) = 0;
+    virtual bool confirmYesNo(const QString &heading, const QString &text) = 0;
+    // A one-line input; nothing when cancelled.
+    virtual std::optional<QString> inputText(const QString &caption, const QString &prompt,
+                                             const QString &initial) = 0;
+    // File and folder choices give the empty text when cancelled.
+    virtual QString openFileName(const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
+    virtual QString saveFileName(const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
+    virtual QString folderName(const QString &caption, const QString &folder) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+    // The printer set-up dialog on the given printer; false when cancelled.
+    virtual bool printerSetup(QPrinter &printer) = 0;
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString &text) = 0;
+};

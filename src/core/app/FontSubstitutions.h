@@ -1,0 +1,7 @@
+#pragma once
+
+// Style files name the faces of the Japanese Windows desktop; here they are
+// drawn with the IPA fonts, so Japanese text never falls back to a Latin face.
+namespace FontSubstitutions {
+void install();
+}

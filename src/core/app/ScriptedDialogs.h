@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+// Dialogs that answer from a script and record what was shown, for tests and
+// for running without a window. Unscripted questions get the cautious answer:
+// cancel, no, nothing chosen.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    struct Shown
+    {
+        QString kind; // "message", "plain", "okcancel", "yesno", "input", "open", ...
+        QString heading;
+        QString text;
+    };
+
+    // Answers are taken in order, whatever the question; a bool for the
+    // confirmations and the printer set-up, a QString for the text and file
+    // questions, a QFont for the font dialog. An invalid QVariant cancels.
+    void queueAnswer(const QVariant &answer) { mAnswers.append(answer); }
+    void setClipboard(const QString &text) { mClipboard = text; }
+
+    const QList<Shown> &shown() const { return mShown; }
+    QStringList shownTexts() const;
+    void clearShown() { mShown.clear(); }
+
+    void messageBox(const QString &heading, const QString &text) override;
+    void plainMessage(const QString &text) override;
+    bool confirmOkCancel(const QString &heading, const QString &text) override;
+    bool confirmYesNo(const QString &heading, const QString &text) override;
+    std::optional<QString> inputText(const QString &caption, const QString &prompt,
+                                     const QString &initial) override;
+    QString openFileName(const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QString folderName(const QString &caption, const QString &folder) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
+    bool printerSetup(QPrinter &printer) override;
+    QString clipboardText() override { return mClipboard; }
+    void setClipboardText(const QString &text) override { mClipboard = text; }
+
+private:
+    QVariant record(const QString &kind, const QString &heading, const QString &text);
+
+    QList<QVariant> mAnswers;
+    QList<Shown> mShown;
+    QString mClipboard;
+};

@@ -1,0 +1,8 @@
+#include "app/Session.h"
+
+Session::Session(const EditionInfo &edition, const AppFolders &folders, Dialogs &dialogs)
+    : singleData(InitialSingleDataLines, QString())
+    , mEdition(edition)
+    , mFolders(folders)
+    , mDialogs(dialogs)
+{}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/AppFolders.h"
+#include "app/Edition.h"
+
+#include <QList>
+#include <QStringList>
+
+class Dialogs;
+
+// What one run of the program shares between its parts: the edition, the
+// folders and the run-time lists. The main window owns it and hands it down.
+class Session
+{
+public:
+    static constexpr int InitialSingleDataLines = 101;
+
+    Session(const EditionInfo &edition, const AppFolders &folders, Dialogs &dialogs);
+
+    const EditionInfo &edition() const { return mEdition; }
+    int editionCode() const { return mEdition.code; }
+    const AppFolders &folders() const { return mFolders; }
+    Dialogs &dialogs() const { return mDialogs; }
+
+    QStringList styleLines; // the loaded style, line 0 the header
+    QStringList singleData; // the current waybill, addressed by line number
+    QStringList queryRows;  // the rows of the last query, "v1;v2;...;"
+    QList<int> checkedIds;  // destinations ticked for batch printing, in ticking order
+    bool ready = false;     // set once start-up has composed the first waybill
+    bool csvImportRunning = false;
+
+private:
+    EditionInfo mEdition;
+    AppFolders mFolders;
+    Dialogs &mDialogs;
+};

@@ -1,0 +1,103 @@
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace {
+
+QString applicationTitle()
+{
+    return QApplication::applicationDisplayName();
+}
+
+int ask(QWidget *owner, const QString &heading, const QString &text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), heading, buttons, owner);
+    box.setInformativeText(text);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
+void QtDialogs::messageBox(const QString &heading, const QString &text)
+{
+    ask(mOwner, heading, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtDialogs::plainMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, mOwner);
+    box.exec();
+}
+
+bool QtDialogs::confirmOkCancel(const QString &heading, const QString &text)
+{
+    return ask(mOwner, heading, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}
+
+bool QtDialogs::confirmYesNo(const QString &heading, const QString &text)
+{
+    return ask(mOwner, heading, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::inputText(const QString &caption, const QString &prompt,
+                                            const QString &initial)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(mOwner, caption, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtDialogs::openFileName(const QString &caption, const QString &folder,
+                                const QString &filter)
+{
+    return QFileDialog::getOpenFileName(mOwner, caption, folder, filter);
+}
+
+QString QtDialogs::saveFileName(const QString &caption, const QString &folder,
+                                const QString &filter)
+{
+    return QFileDialog::getSaveFileName(mOwner, caption, folder, filter);
+}
+
+QString QtDialogs::folderName(const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(mOwner, caption, folder);
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont &initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, mOwner);
+    if (!ok)
+        return std::nullopt;
+    return font;
+}
+
+bool QtDialogs::printerSetup(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, mOwner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString QtDialogs::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void QtDialogs::setClipboardText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}
