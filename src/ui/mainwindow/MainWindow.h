@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Session.h"
+#include "platform/QtDialogs.h"
+
+#include <QMainWindow>
+
+class MainActions;
+class PrintSettingsPage;
+class QTabWidget;
+class ToolStrip;
+struct UserSettings;
+
+// The program's one main window: it owns the session, assembles the pages
+// and runs the start-up and close sequences.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // exeFileName decides the edition and names the per-program files;
+    // installFolder holds the data the work folders are seeded from. Without
+    // dialogs of its own the window shows real ones.
+    MainWindow(const QString &exeFileName, const QString &installFolder,
+               Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Session &session() { return mSession; }
+    const MainActions &actions() const { return *mActions; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildPages();
+    void runCreationSequence();
+    void runShowSequence();
+    void applyIdentity();
+    // Saves the placement in every case; false when closing must wait.
+    bool closeQuery();
+    void formClose();
+
+    UserSettings settingsFromControls() const;
+    void applySettings(const UserSettings &settings);
+    void loadPlacement();
+    void savePlacement() const;
+
+    QtDialogs mQtDialogs;
+    Dialogs &mDialogs;
+    Session mSession;
+    MainActions *mActions = nullptr;
+    ToolStrip *mToolStrip = nullptr;
+    PrintSettingsPage *mPrintSettings = nullptr;
+    QTabWidget *mLeftPages = nullptr;
+    QTabWidget *mRightPages = nullptr;
+    bool mShown = false;
+};

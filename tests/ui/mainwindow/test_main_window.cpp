@@ -1,0 +1,76 @@
+#include "app/ScriptedDialogs.h"
+#include "app/UserSettings.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+#include "text/FileOps.h"
+
+#include "support/TempDataHome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowLifecycle : public ::testing::TestWithParam<const char *>
+{
+protected:
+    TempDataHome mHome;
+    QTemporaryDir mInstall;
+    ScriptedDialogs mDialogs;
+};
+
+TEST_P(MainWindowLifecycle, StartsShowsAndClosesLeavingItsFiles)
+{
+    const QString exe = QString::fromLatin1(GetParam());
+    {
+        MainWindow window(exe, mInstall.path(), &mDialogs);
+        const AppFolders folders = window.session().folders();
+        EXPECT_EQ(window.session().singleData.size(), 101);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(window.session().ready);
+        EXPECT_EQ(window.windowTitle(), window.session().edition().title);
+        EXPECT_TRUE(window.actions().action(QStringLiteral("Zoom120"))->isChecked());
+        EXPECT_FALSE(window.actions().action(QStringLiteral("ActionPrint1"))->isEnabled());
+
+        window.findChild<QLineEdit *>(QStringLiteral("fixitem2"))->setText(QStringLiteral("りんご"));
+        EXPECT_TRUE(window.close());
+        EXPECT_TRUE(QFileInfo::exists(folders.placementFile())) << folders.placementFile().toStdString();
+        EXPECT_EQ(UserSettings::read(folders.settingsFile(), {}).items[1], QStringLiteral("りんご"));
+    }
+    MainWindow again(exe, mInstall.path(), &mDialogs);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(again.findChild<QLineEdit *>(QStringLiteral("fixitem2"))->text(), QStringLiteral("りんご"));
+    again.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, MainWindowLifecycle,
+                         ::testing::Values("tamsel_xe2", "orbeni_xe2", "vindra_xe2", "draymo_xe2",
+                                           "quenlo_xe2", "ferrowe_xe2", "Vindra_xe2"));
+
+TEST(MainWindowClose, RefusedWhileTheCsvImportRunsButPlacementIsSaved)
+{
+    TempDataHome home;
+    QTemporaryDir install;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("draymo_xe2"), install.path(), &dialogs);
+    window.show();
+    QApplication::processEvents();
+    window.session().csvImportRunning = true;
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].heading, QStringLiteral("確認"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("CSV取込画面を先に閉じてください。"));
+    EXPECT_TRUE(QFileInfo::exists(window.session().folders().placementFile()));
+    EXPECT_FALSE(QFileInfo::exists(window.session().folders().settingsFile()));
+    window.session().csvImportRunning = false;
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(QFileInfo::exists(window.session().folders().settingsFile()));
+}
+
+} // namespace
