@@ -1,0 +1,38 @@
+#include "store/DbAccess.h"
+
+#include "app/Dialogs.h"
+#include "store/SQLiteDatabase.h"
+#include "store/SQLiteException.h"
+
+void dbQuery(QStringList &rows, const QString &path, const QString &sql,
+             const QVariantList &values) {
+    rows.clear();
+    SQLiteDatabase database(path);
+    SQLiteTable table = database.getTable(sql, values);
+    rows.reserve(table.rowCount());
+    while (!table.eof()) {
+        QString line;
+        for (int column = 0; column < table.colCount(); ++column) {
+            line += table.fieldAsString(column);
+            line += u';';
+        }
+        rows.append(line);
+        table.next();
+    }
+}
+
+int dbExec(Dialogs &dialogs, const QString &path, const QString &sql, const QVariantList &values) {
+    bool ran = false;
+    {
+        SQLiteDatabase database(path);
+        try {
+            database.execSQL(sql, values);
+            ran = true;
+        } catch (const SQLiteException &) {
+        }
+    }
+    // Shown once the file is closed again, so nothing stays locked behind the message.
+    if (!ran)
+        dialogs.plainMessage(QStringLiteral("ERROR"));
+    return ran ? 1 : 0;
+}

@@ -1,0 +1,187 @@
+#include "store/SQLiteDatabase.h"
+
+#include "store/DeclaredTypes.h"
+#include "store/SQLiteException.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+int bindValue(sqlite3_stmt *statement, int index, const QVariant &value) {
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(),
+                                   SQLITE_TRANSIENT);
+    }
+    default: {
+        // An empty QString must bind as '' and never as NULL, so the pointer
+        // handed over is never null.
+        const QString text = value.toString();
+        const void *data = text.isNull() ? static_cast<const void *>(u"") : text.utf16();
+        return sqlite3_bind_text16(statement, index, data, int(text.size() * sizeof(char16_t)),
+                                   SQLITE_TRANSIENT);
+    }
+    }
+}
+
+int columnTypeCode(DeclaredTypes &declaredTypes, sqlite3_stmt *statement, int column) {
+    const QString type = declaredTypes.of(statement, column);
+    if (type.isNull())
+        return sqlite3_column_type(statement, column);
+    // Compared exactly: lower-case "integer" columns read as text.
+    if (type == u"INTEGER" || type == u"BOOLEAN")
+        return SQLiteTable::Integer;
+    if (type == u"NUMERIC" || type == u"FLOAT" || type == u"DOUBLE" || type == u"REAL")
+        return SQLiteTable::Float;
+    if (type == u"BLOB")
+        return SQLiteTable::Blob;
+    return SQLiteTable::Text;
+}
+
+QVariant readCell(sqlite3_stmt *statement, int column, int typeCode) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return {};
+    switch (typeCode) {
+    case SQLiteTable::Integer:
+        return qint64(sqlite3_column_int64(statement, column));
+    case SQLiteTable::Float:
+        return sqlite3_column_double(statement, column);
+    case SQLiteTable::Blob: {
+        const int size = sqlite3_column_bytes(statement, column);
+        if (size == 0)
+            return {};
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)), size);
+    }
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
+    }
+}
+
+} // namespace
+
+SQLiteDatabase::SQLiteDatabase(const QString &fileName) {
+    const int result = sqlite3_open16(fileName.utf16(), &mDb);
+    if (result == SQLITE_OK)
+        return;
+    const QString prefix = QStringLiteral("Failed to open database \"%1\" : ").arg(fileName);
+    if (!mDb)
+        throw SQLiteException(prefix + QStringLiteral("unknown error"));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(mDb));
+    sqlite3_close(mDb);
+    throw SQLiteException(prefix + message);
+}
+
+SQLiteDatabase::~SQLiteDatabase() {
+    if (mInTrans)
+        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(mDb);
+}
+
+void SQLiteDatabase::raise(const QString &base, const QString &sql) const {
+    throw SQLiteException::composed(base, sqlite3_errcode(mDb), sql,
+                                    QString::fromUtf8(sqlite3_errmsg(mDb)));
+}
+
+sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &values) {
+    sqlite3_stmt *statement = nullptr;
+    const int result = sqlite3_prepare16_v2(mDb, sql.utf16(), int(sql.size() * sizeof(char16_t)),
+                                            &statement, nullptr);
+    // Preparing reads the schema, so a file locked by another connection fails
+    // here already; it is reported like a lock met while stepping.
+    if (result == SQLITE_BUSY)
+        raise(QStringLiteral("Could not prepare SQL statement"), sql);
+    if (result != SQLITE_OK)
+        raise(QStringLiteral("Error executing SQL"), sql);
+    if (!statement)
+        raise(QStringLiteral("Could not prepare SQL statement"), sql);
+    Statement owned(statement);
+
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (expected != values.size())
+        throw SQLiteException::composed(
+            QStringLiteral("Could not bind SQL parameters"), SQLITE_RANGE, sql,
+            QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(expected));
+    for (int i = 0; i < expected; ++i) {
+        if (bindValue(statement, i + 1, values.at(i)) != SQLITE_OK)
+            raise(QStringLiteral("Could not bind SQL parameters"), sql);
+    }
+    return owned.release();
+}
+
+void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values) {
+    const Statement statement(prepare(sql, values));
+    if (sqlite3_step(statement.get()) != SQLITE_DONE) {
+        // Composed before the reset, which would clear the step's own error.
+        const SQLiteException error = SQLiteException::composed(
+            QStringLiteral("Error executing SQL statement"), sqlite3_errcode(mDb), sql,
+            QString::fromUtf8(sqlite3_errmsg(mDb)));
+        sqlite3_reset(statement.get());
+        throw error;
+    }
+}
+
+SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &values) {
+    const Statement statement(prepare(sql, values));
+    sqlite3_stmt *const stmt = statement.get();
+    SQLiteTable table;
+    for (;;) {
+        const int result = sqlite3_step(stmt);
+        if (result == SQLITE_DONE)
+            break;
+        if (result == SQLITE_BUSY)
+            raise(QStringLiteral("Could not prepare SQL statement"), sql);
+        if (result != SQLITE_ROW) {
+            const SQLiteException error = SQLiteException::composed(
+                QStringLiteral("Could not retrieve data"), sqlite3_errcode(mDb), sql,
+                QString::fromUtf8(sqlite3_errmsg(mDb)));
+            sqlite3_reset(stmt);
+            throw error;
+        }
+        if (table.mRowCount == 0) {
+            DeclaredTypes declaredTypes(mDb);
+            table.mColCount = sqlite3_column_count(stmt);
+            for (int c = 0; c < table.mColCount; ++c) {
+                table.mCols.append(QString::fromUtf8(sqlite3_column_name(stmt, c)).toUpper());
+                table.mColTypes.push_back(columnTypeCode(declaredTypes, stmt, c));
+            }
+        }
+        for (int c = 0; c < table.mColCount; ++c)
+            table.mResults.push_back(readCell(stmt, c, table.mColTypes[c]));
+        ++table.mRowCount;
+    }
+    return table;
+}
+
+void SQLiteDatabase::beginTransaction() {
+    execSQL(QStringLiteral("BEGIN"));
+    mInTrans = true;
+}
+
+void SQLiteDatabase::commit() {
+    execSQL(QStringLiteral("COMMIT"));
+    mInTrans = false;
+}
+
+void SQLiteDatabase::rollback() {
+    mInTrans = false;
+    execSQL(QStringLiteral("ROLLBACK"));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "store/SQLiteTable.h"
+
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One connection to an SQLite file. Statements take their values as bound
+// parameters ("?" in the text, one QVariant each): a QString binds as text, a
+// null QVariant as NULL, integers, doubles and byte arrays as themselves.
+// Every failure raises SQLiteException. No busy timeout is set, so a file that
+// another connection has locked fails at once.
+class SQLiteDatabase {
+public:
+    // Opens the file, creating it when it does not exist.
+    explicit SQLiteDatabase(const QString &fileName);
+    // Rolls back a transaction still open, then closes.
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase &) = delete;
+    SQLiteDatabase &operator=(const SQLiteDatabase &) = delete;
+
+    // Runs one statement that returns no rows; a statement that yields a row fails.
+    void execSQL(const QString &sql, const QVariantList &values = {});
+    // Runs one query and fetches all its rows.
+    SQLiteTable getTable(const QString &sql, const QVariantList &values = {});
+
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+private:
+    sqlite3_stmt *prepare(const QString &sql, const QVariantList &values);
+    [[noreturn]] void raise(const QString &base, const QString &sql) const;
+
+    sqlite3 *mDb = nullptr;
+    bool mInTrans = false;
+};

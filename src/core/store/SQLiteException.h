@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// The one error the database layer raises. The message is composed for the
+// user: what failed, SQLite's error code with its description, the SQL text
+// and SQLite's own message.
+class SQLiteException : public std::runtime_error {
+public:
+    explicit SQLiteException(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , mMessage(message) {}
+    const QString &message() const { return mMessage; }
+
+    // base + "." CR "Error [code]: description." CR "\"sql\": sqliteMessage";
+    // the base alone when code is 0.
+    static SQLiteException composed(const QString &base, int code, const QString &sql,
+                                    const QString &sqliteMessage);
+    static QString codeText(int code);
+
+private:
+    QString mMessage;
+};
