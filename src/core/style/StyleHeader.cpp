@@ -1,0 +1,32 @@
+#include "style/StyleHeader.h"
+
+#include "text/FieldCursor.h"
+#include "text/FieldList.h"
+#include "text/NumberText.h"
+
+QString StyleHeader::newStyleLine() {
+    return QStringLiteral("header;Ver1.1;0;0;0;0;401;100;");
+}
+
+StyleHeader StyleHeader::read(const QString &line) {
+    FieldCursor cursor(line);
+    cursor.takeField();
+    const QString rest = cursor.rest();
+    const auto field = [&rest](int n) { return separatedField(rest, QStringLiteral(";"), n - 1); };
+
+    StyleHeader header;
+    header.version = field(2);
+    header.offsetX = strToIntDef(field(3), 0);
+    header.offsetY = strToIntDef(field(4), 0);
+    header.paperSize = strToInt(field(5));
+    header.landscape = strToIntDef(field(6), 0) == 1;
+    header.paperSource = strToIntDef(field(9), 0);
+    return header;
+}
+
+QString StyleHeader::line(const QString &offsetXText, const QString &offsetYText, int panelWidth,
+                          int zoom) const {
+    return QStringLiteral("header;Ver1.2;%1;%2;%3;%4;%5;%6;%7;0;;")
+        .arg(offsetXText, offsetYText, QString::number(paperSize), landscape ? u"1" : u"0",
+             QString::number(panelWidth), QString::number(zoom), QString::number(paperSource));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Line 0 of a style: version, whole-form offsets and the paper the style was
+// laid out for. The panel width and zoom it also holds are written, never read.
+struct StyleHeader {
+    QString version;
+    int offsetX = 0; // whole mm; "1.5" reads as 0
+    int offsetY = 0;
+    int paperSize = 0; // the printer driver's paper-size number
+    bool landscape = false;
+    int paperSource = 0; // the printer driver's paper-source number
+
+    // The header of a new empty style.
+    static QString newStyleLine();
+
+    // Only fields followed by ";" count, so a header that ends without ";"
+    // loses its last field. Throws ConversionError when the paper size is not
+    // an integer, as for a file whose first line is not a header.
+    static StyleHeader read(const QString &line);
+
+    // The current header line: these paper values with the given offsets, left
+    // panel width and zoom. Always "Ver1.2".
+    QString line(const QString &offsetXText, const QString &offsetYText, int panelWidth,
+                 int zoom) const;
+};
