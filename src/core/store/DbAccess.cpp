@@ -10,10 +10,17 @@ void dbQuery(QStringList &rows, const QString &path, const QString &sql,
     SQLiteDatabase database(path);
     SQLiteTable table = database.getTable(sql, values);
     rows.reserve(table.rowCount());
+    QStringList fields(table.colCount());
     while (!table.eof()) {
-        QString line;
+        qsizetype length = table.colCount();
         for (int column = 0; column < table.colCount(); ++column) {
-            line += table.fieldAsString(column);
+            fields[column] = table.fieldAsString(column);
+            length += fields[column].size();
+        }
+        QString line;
+        line.reserve(length);
+        for (const QString &field : std::as_const(fields)) {
+            line += field;
             line += u';';
         }
         rows.append(line);

@@ -55,7 +55,7 @@ int columnTypeCode(DeclaredTypes &declaredTypes, sqlite3_stmt *statement, int co
     return SQLiteTable::Text;
 }
 
-QVariant readCell(sqlite3_stmt *statement, int column, int typeCode) {
+SQLiteTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode) {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL)
         return {};
     switch (typeCode) {
@@ -70,8 +70,9 @@ QVariant readCell(sqlite3_stmt *statement, int column, int typeCode) {
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)), size);
     }
     default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+        // Files made through the UTF-16 open call hold UTF-16 text, which this reads as is.
+        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(statement, column));
+        return QString(text, sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
     }
     }
 }

@@ -14,19 +14,16 @@ bool SQLiteTable::next() {
 QString SQLiteTable::fieldAsString(int column) const {
     if (eof())
         throw SQLiteException(QStringLiteral("Table is at End of File"));
-    const QVariant &cell = mResults.at(std::size_t(mRow) * mColCount + column);
-    if (cell.isNull())
-        return {};
-    switch (mColTypes.at(column)) {
-    case Integer:
-        return QString::number(cell.toLongLong());
-    case Float:
-        return QString::number(cell.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case Blob:
-        return QString::fromUtf8(cell.toByteArray());
-    default:
-        return cell.toString();
-    }
+    const Cell &cell = mResults.at(std::size_t(mRow) * mColCount + column);
+    if (const auto *number = std::get_if<qint64>(&cell))
+        return QString::number(*number);
+    if (const auto *number = std::get_if<double>(&cell))
+        return QString::number(*number, 'g', QLocale::FloatingPointShortest);
+    if (const auto *bytes = std::get_if<QByteArray>(&cell))
+        return QString::fromUtf8(*bytes);
+    if (const auto *text = std::get_if<QString>(&cell))
+        return *text;
+    return {};
 }
 
 int SQLiteTable::fieldIndex(const QString &name) const {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
-#include <QVariant>
 
+#include <variant>
 #include <vector>
 
 // The whole result of one query, fetched before the first row is read. A cell
-// is a null QVariant for SQL NULL, else a qint64, double, QString or QByteArray
-// according to its column's type, which the first row fixes.
+// is empty for SQL NULL, else a qint64, double, QString or QByteArray according
+// to its column's type, which the first row fixes.
 class SQLiteTable {
 public:
+    using Cell = std::variant<std::monostate, qint64, double, QString, QByteArray>;
+
     // Column type codes, numbered like SQLite's storage classes.
     enum ColumnType { Integer = 1, Float = 2, Text = 3, Blob = 4, Null = 5 };
 
@@ -28,8 +31,8 @@ public:
 private:
     friend class SQLiteDatabase;
 
-    std::vector<QVariant> mResults; // row after row, cell = row * colCount + column
-    QStringList mCols;              // upper-cased names
+    std::vector<Cell> mResults; // row after row, cell = row * colCount + column
+    QStringList mCols;          // upper-cased names
     std::vector<int> mColTypes;
     int mRowCount = 0;
     int mColCount = 0;
