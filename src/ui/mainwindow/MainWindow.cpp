@@ -3,8 +3,13 @@
 #include "app/UserSettings.h"
 #include "app/WindowPlacement.h"
 #include "mainwindow/MainActions.h"
+#include "mainwindow/PresentationApplier.h"
 #include "mainwindow/PrintSettingsPage.h"
 #include "mainwindow/ToolStrip.h"
+#include "platform/ErrorBoundary.h"
+#include "store/DatabaseFiles.h"
+#include "style/StyleDocument.h"
+#include "styleeditor/StyleEditorPage.h"
 #include "text/FileOps.h"
 
 #include <QAction>
@@ -14,7 +19,11 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QSplitter>
@@ -24,9 +33,9 @@
 
 namespace {
 
-QWidget *page(const char *name)
+template <typename T = QWidget>
+T *named(const char *name, T *widget = new T)
 {
-    auto *widget = new QWidget;
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
@@ -42,6 +51,8 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
                AppFolders::compose(installFolder, FileOps::specialFolder(35),
                                    Editions::detect(exeFileName), exeFileName),
                mDialogs)
+    , mPresentation(EditionPresentation::forEdition(mSession.editionCode()))
+    , mStyle(new StyleDocument(mSession, this))
 {
     setObjectName(QStringLiteral("fdraymo"));
     buildPages();
@@ -61,24 +72,50 @@ void MainWindow::buildPages()
     mLeftPages = new QTabWidget;
     mLeftPages->setObjectName(QStringLiteral("PageControl1"));
     mLeftPages->addTab(mPrintSettings, QStringLiteral("印刷設定"));
-    mLeftPages->addTab(page("TabSheet3"), QStringLiteral("印刷位置調整"));
-    mLeftPages->addTab(page("TabSheet2"), QStringLiteral("ご依頼人リスト"));
+    mLeftPages->addTab(named("TabSheet3", new StyleEditorPage), QStringLiteral("印刷位置調整"));
+    auto *listPage = named("TabSheet2");
+    mListBanner = named("listBanner", new QLabel);
+    (new QVBoxLayout(listPage))->addWidget(mListBanner, 0, Qt::AlignTop);
+    mLeftPages->addTab(listPage, QStringLiteral("ご依頼人リスト"));
 
-    mRightPages = new QTabWidget;
-    mRightPages->setObjectName(QStringLiteral("PageControl2"));
-    mRightPages->addTab(page("TabSheet4"), QStringLiteral("プレビュー"));
-    mRightPages->addTab(page("TabSheet5"), QStringLiteral("お届け先リスト"));
-    mRightPages->addTab(page("TabSheet6"), QStringLiteral("印刷履歴"));
+    mRightPages = named("PageControl2", new QTabWidget);
+    auto *previewPage = named("TabSheet4");
+    (new QVBoxLayout(previewPage))
+        ->addWidget(named("Button1", new QPushButton(QStringLiteral("送り状編集"))), 0,
+                    Qt::AlignLeft | Qt::AlignTop);
+    mRightPages->addTab(previewPage, QStringLiteral("プレビュー"));
+    mRightPages->addTab(named("TabSheet5"), QStringLiteral("お届け先リスト"));
+    mRightPages->addTab(named("TabSheet6"), QStringLiteral("印刷履歴"));
 
     auto *splitter = new QSplitter;
     splitter->addWidget(mLeftPages);
     splitter->addWidget(mRightPages);
     splitter->setStretchFactor(1, 1);
-    setCentralWidget(splitter);
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
 
     QAction *exit = mActions->action(QStringLiteral("ActionExit"));
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+// The header strip with the edition pictures; each edition shows its own.
+QWidget *MainWindow::buildHeader()
+{
+    auto *header = named("HeaderPanel");
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(4, 2, 4, 2);
+    for (const char *name : {"imageTamsel", "ImageOrbeni", "ImageVindra", "ImageDraymo", "ImageQuenlo"}) {
+        auto *picture = named(name, new QLabel);
+        picture->hide();
+        layout->addWidget(picture);
+    }
+    layout->addStretch();
+    return header;
 }
 
 void MainWindow::runCreationSequence()
@@ -90,16 +127,10 @@ void MainWindow::runCreationSequence()
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, QColor(0, 255, 0));
     QToolTip::setPalette(tips);
-    applyIdentity();
-}
-
-void MainWindow::applyIdentity()
-{
-    const EditionInfo &edition = mSession.edition();
-    QApplication::setApplicationDisplayName(edition.title);
-    const QString icon = mSession.folders().install + QStringLiteral("/images/") + edition.iconFile();
-    if (!edition.iconFile().isEmpty() && QFileInfo::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    PresentationApplier::apply(this, mPresentation, mSession.folders().install);
+    if (!mPresentation.banner.isEmpty())
+        mListBanner->setPixmap(
+            QPixmap(mSession.folders().install + QStringLiteral("/images/") + mPresentation.banner));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -107,7 +138,9 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!mShown) {
         mShown = true;
-        runShowSequence();
+        // Runs from the event loop, so a message it shows, or a stop request
+        // that arrives meanwhile, is handled like any other event.
+        QMetaObject::invokeMethod(this, &MainWindow::runShowSequence, Qt::QueuedConnection);
     }
 }
 
@@ -122,10 +155,27 @@ void MainWindow::runShowSequence()
     mLeftPages->setCurrentIndex(1);
 
     applySettings(UserSettings::read(mSession.folders().settingsFile(), settingsFromControls()));
+    prepareDatabases();
+    openDefaultStyle();
 
     mSession.ready = true;
     mActions->action(QStringLiteral("Zoom120"))->setChecked(true);
     loadPlacement();
+}
+
+void MainWindow::prepareDatabases()
+{
+    reportErrors(mDialogs, [this] {
+        if (DatabaseFiles::prepare(mSession.folders()).zipDbMissing)
+            mDialogs.messageBox(QStringLiteral("確認"), QStringLiteral("郵便番号データベースがありません"));
+    });
+}
+
+void MainWindow::openDefaultStyle()
+{
+    mStyle->newStyle();
+    if (!mPresentation.defaultStyle.isEmpty())
+        mStyle->open(mSession.folders().styleFolder() + u'/' + mPresentation.defaultStyle);
 }
 
 UserSettings MainWindow::settingsFromControls() const
@@ -195,5 +245,6 @@ bool MainWindow::closeQuery()
 
 void MainWindow::formClose()
 {
+    mStyle->save();
     settingsFromControls().write(mSession.folders().settingsFile());
 }

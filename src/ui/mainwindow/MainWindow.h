@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EditionPresentation.h"
 #include "app/Session.h"
 #include "platform/QtDialogs.h"
 
@@ -7,7 +8,9 @@
 
 class MainActions;
 class PrintSettingsPage;
+class QLabel;
 class QTabWidget;
+class StyleDocument;
 class ToolStrip;
 struct UserSettings;
 
@@ -27,6 +30,7 @@ public:
 
     Session &session() { return mSession; }
     const MainActions &actions() const { return *mActions; }
+    StyleDocument &style() { return *mStyle; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,9 +38,11 @@ protected:
 
 private:
     void buildPages();
+    QWidget *buildHeader();
     void runCreationSequence();
     void runShowSequence();
-    void applyIdentity();
+    void prepareDatabases();
+    void openDefaultStyle();
     // Saves the placement in every case; false when closing must wait.
     bool closeQuery();
     void formClose();
@@ -49,10 +55,13 @@ private:
     QtDialogs mQtDialogs;
     Dialogs &mDialogs;
     Session mSession;
+    EditionPresentation mPresentation;
+    StyleDocument *mStyle = nullptr;
     MainActions *mActions = nullptr;
     ToolStrip *mToolStrip = nullptr;
     PrintSettingsPage *mPrintSettings = nullptr;
     QTabWidget *mLeftPages = nullptr;
     QTabWidget *mRightPages = nullptr;
+    QLabel *mListBanner = nullptr;
     bool mShown = false;
 };

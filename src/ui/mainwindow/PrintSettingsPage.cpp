@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -45,7 +46,9 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
     , mZipOption(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);
-    new QVBoxLayout(mCompanyList);
+    auto *senders = new QVBoxLayout(mCompanyList);
+    senders->addWidget(named(new QPushButton(QStringLiteral("検索")), "Button5"));
+    senders->addStretch();
     layout->addWidget(mCompanyList, 1);
 
     auto *items = named(new QGroupBox(QStringLiteral("通信欄")), "GroupBox9");

@@ -30,15 +30,13 @@ QDoubleSpinBox *offsetBox(const char *name)
 }
 
 // A caption above a control, as the strip's groups are laid out.
-QWidget *captioned(const QString &caption, QWidget *control, QWidget *extra = nullptr)
+QWidget *captioned(const QString &caption, QWidget *control)
 {
     auto *group = new QWidget;
     auto *layout = new QGridLayout(group);
     layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(new QLabel(caption), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(caption), 0, 0);
     layout->addWidget(control, 1, 0);
-    if (extra)
-        layout->addWidget(extra, 1, 1);
     return group;
 }
 
@@ -56,10 +54,12 @@ ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     setObjectName(QStringLiteral("ToolBar1"));
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const char *name : {"ActionPrint1", "ActionPrint2", "ActionPreview", "ActionChrList",
-                             "ActionSofu", "ActionExit"}) {
+    for (const char *name : {"ActionPrint1", "ActionPrint2", "ActionPreview", "SpeedButton4",
+                             "ActionSofu"}) {
         addAction(actions.action(QString::fromLatin1(name)));
     }
+    addSeparator()->setObjectName(QStringLiteral("Bevel3"));
+    addAction(actions.action(QStringLiteral("ActionExit")));
     addSeparator();
     addWidget(captioned(QStringLiteral("左右位置(mm)"), mOfx));
     addWidget(captioned(QStringLiteral("上下位置(mm)"), mOfy));
@@ -74,5 +74,8 @@ ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     addSeparator();
     mPrintDate->setCalendarPopup(true);
     mPrintDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    addWidget(captioned(QStringLiteral("指定した日付で印刷する"), mPrintDate, mCheckBox2));
+    addWidget(named(new QLabel(QStringLiteral("指定した日付で印刷する")), "Label19"));
+    addWidget(named(new QLabel(QStringLiteral("日付指定")), "Label40"));
+    addWidget(mPrintDate);
+    addWidget(mCheckBox2);
 }

@@ -1,3 +1,4 @@
+#include "app/Edition.h"
 #include "app/ScriptedDialogs.h"
 #include "app/UserSettings.h"
 #include "mainwindow/MainActions.h"
@@ -18,6 +19,8 @@ namespace {
 class MainWindowLifecycle : public ::testing::TestWithParam<const char *>
 {
 protected:
+    void SetUp() override { QApplication::setApplicationDisplayName(Editions::programTitle()); }
+
     TempDataHome mHome;
     QTemporaryDir mInstall;
     ScriptedDialogs mDialogs;
@@ -34,6 +37,8 @@ TEST_P(MainWindowLifecycle, StartsShowsAndClosesLeavingItsFiles)
         QApplication::processEvents();
         EXPECT_TRUE(window.session().ready);
         EXPECT_EQ(window.windowTitle(), window.session().edition().title);
+        EXPECT_TRUE(mDialogs.shownTexts().contains(QStringLiteral("郵便番号データベースがありません")))
+            << "the empty install folder has no postal-code file";
         EXPECT_TRUE(window.actions().action(QStringLiteral("Zoom120"))->isChecked());
         EXPECT_FALSE(window.actions().action(QStringLiteral("ActionPrint1"))->isEnabled());
 
@@ -62,6 +67,7 @@ TEST(MainWindowClose, RefusedWhileTheCsvImportRunsButPlacementIsSaved)
     window.show();
     QApplication::processEvents();
     window.session().csvImportRunning = true;
+    dialogs.clearShown();
     EXPECT_FALSE(window.close());
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].heading, QStringLiteral("確認"));

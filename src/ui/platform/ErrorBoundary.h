@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+// Runs one event handler's work; an error it raises (a bad number in a style,
+// a failed query) is shown to the user as its message instead of ending the
+// program. Returns false when the work stopped on an error.
+template <typename Work>
+bool reportErrors(Dialogs &dialogs, Work &&work)
+{
+    try {
+        std::forward<Work>(work)();
+        return true;
+    } catch (const std::exception &error) {
+        dialogs.plainMessage(QString::fromStdString(error.what()));
+        return false;
+    }
+}

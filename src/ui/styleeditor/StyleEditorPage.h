@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+
+// The left-hand page "印刷位置調整": the data buttons that pick the style item
+// of a slot, in the three groups of the form (destination, sender, items).
+class StyleEditorPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StyleEditorPage(QWidget *parent = nullptr);
+
+    // The slot a data button stands for; 0 means no item.
+    static int slotOf(const QAbstractButton *button);
+    static void setSlot(QAbstractButton *button, int slot);
+
+signals:
+    void dataButtonPressed(int slot);
+};
