@@ -1,0 +1,62 @@
+#include "render/DrawContext.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr Fixed4 MmPerInch = Fixed4::fromRaw(254000);
+
+int clampToInt(qint64 v)
+{
+    return int(
+        std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+DrawContext::DrawContext(Fixed4 resolutionX, Fixed4 resolutionY, bool printing,
+                         int previewResolutionX)
+    : mResolutionX(resolutionX)
+    , mResolutionY(resolutionY)
+    , mSx(Fixed4::quotient(resolutionX, MmPerInch))
+    , mSy(Fixed4::quotient(resolutionY, MmPerInch))
+    , mPrinting(printing)
+    , mPreviewResolutionX(printing ? previewResolutionX : int(resolutionX.truncated()))
+{}
+
+void DrawContext::setOffset(int xMm, int yMm)
+{
+    mOffsetX = xMm;
+    mOffsetY = yMm;
+}
+
+QPoint DrawContext::position(Fixed4 x, Fixed4 y) const
+{
+    return {clampToInt((Fixed4::fromInt(mOffsetX) + x).truncatedProduct(mSx)),
+            clampToInt((Fixed4::fromInt(mOffsetY) + y).truncatedProduct(mSy))};
+}
+
+int DrawContext::lengthX(Fixed4 mm) const
+{
+    return clampToInt(mm.truncatedProduct(mSx));
+}
+
+int DrawContext::lengthY(Fixed4 mm) const
+{
+    return clampToInt(mm.truncatedProduct(mSy));
+}
+
+int DrawContext::penWidth(int styleWidth) const
+{
+    // Printers get four extra units so that hairlines survive their resolution.
+    const qint64 units = mPrinting ? qint64(styleWidth) + 4 : styleWidth;
+    const qint64 pixels = mulDiv(mPreviewResolutionX, units, 144);
+    return pixels <= 0 ? 1 : clampToInt(pixels);
+}
+
+int DrawContext::fontPixelSize(int points) const
+{
+    const qint64 resolution = mPrinting ? mResolutionY.truncated() : mPreviewResolutionX;
+    return clampToInt(mulDiv(points, resolution, 72));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A decimal with exactly four places, held as an integer of ten-thousandths.
+// Millimetres, resolutions and scale factors use it so that every conversion to
+// device pixels rounds the same way on every target. Products and quotients are
+// computed exactly and rounded only where a caller asks for it.
+class Fixed4
+{
+public:
+    static constexpr qint64 Scale = 10000;
+
+    constexpr Fixed4() = default;
+    static constexpr Fixed4 fromRaw(qint64 tenThousandths) { return Fixed4(tenThousandths); }
+    static constexpr Fixed4 fromInt(qint64 whole) { return Fixed4(whole * Scale); }
+    // Decimal text with "." as the decimal point, optionally signed and preceded by
+    // blanks; more than four decimals round to the nearest, ties to even. Throws
+    // ConversionError for anything else, the empty text included.
+    static Fixed4 parse(const QString &text);
+    // a / b rounded to four places, ties to even. b must not be zero.
+    static Fixed4 quotient(Fixed4 a, Fixed4 b);
+
+    constexpr qint64 raw() const { return mRaw; }
+    // Whole part, cut toward zero.
+    qint64 truncated() const { return mRaw / Scale; }
+    // Nearest integer, ties to even.
+    qint64 rounded() const;
+    // trunc(this × other), exact.
+    qint64 truncatedProduct(Fixed4 other) const;
+    QString toString() const;
+
+    constexpr Fixed4 operator+(Fixed4 o) const { return Fixed4(mRaw + o.mRaw); }
+    constexpr Fixed4 operator-(Fixed4 o) const { return Fixed4(mRaw - o.mRaw); }
+    constexpr Fixed4 operator-() const { return Fixed4(-mRaw); }
+    constexpr Fixed4 operator*(qint64 factor) const { return Fixed4(mRaw * factor); }
+    constexpr auto operator<=>(const Fixed4 &) const = default;
+
+private:
+    constexpr explicit Fixed4(qint64 raw)
+        : mRaw(raw)
+    {}
+    qint64 mRaw = 0;
+};
+
+// a × b / c with a 128-bit product, rounded to the nearest integer with halves
+// away from zero. c must not be zero.
+qint64 mulDiv(qint64 a, qint64 b, qint64 c);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "render/CanvasStyles.h"
+#include "render/Fixed4.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+class DrawContext;
+class ItemFieldReader;
+class PictureCache;
+class QPainter;
+class RenderCanvas;
+struct RenderOptions;
+
+// One drawing of a style on one target: walks the item lines in order and draws
+// each by its kind. A bad number in an item ends the pass with ConversionError.
+class RenderPass
+{
+public:
+    RenderPass(RenderCanvas &canvas, QPainter &painter, DrawContext &context,
+               const RenderOptions &options, PictureCache &pictures);
+
+    void run();
+
+private:
+    void drawItem(const QString &line);
+    void drawLine(ItemFieldReader &fields, bool fourSides);
+    void drawRoundRect(ItemFieldReader &fields);
+    void drawEllipse(ItemFieldReader &fields);
+    void drawArc(ItemFieldReader &fields, bool chord);
+    void drawFillRect(ItemFieldReader &fields, bool framed);
+    void drawImage(ItemFieldReader &fields, bool framed);
+    void drawPicture(const QString &file, Fixed4 x, Fixed4 y, Fixed4 width, Fixed4 height,
+                     bool fitted);
+    void applyFormOffset();
+
+    void setPen(int styleWidth, PenKind kind, QColor colour);
+    void setBrush(const QString &kindName, QColor colour);
+    void drawSides(QPoint first, QPoint second);
+    std::optional<QRectF> outlineRect(QPoint first, QPoint second) const;
+    bool skippedOnPrint(int noPrintFlag) const;
+
+    RenderCanvas &mCanvas;
+    QPainter &mPainter;
+    DrawContext &mContext;
+    const RenderOptions &mOptions;
+    PictureCache &mPictures;
+};

@@ -1,0 +1,263 @@
+#include "render/TextItemPainter.h"
+
+#include "render/CanvasStyles.h"
+#include "render/DrawContext.h"
+#include "render/ItemFieldReader.h"
+#include "render/RenderCanvas.h"
+#include "render/RenderOptions.h"
+#include "render/TextCharacters.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Texts drawn a character at a time are cut to this many UTF-16 units.
+constexpr qsizetype SteppedTextLimit = 256;
+
+void prepareFont(QFont &font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setKerning(false);
+}
+
+// Colour of row i of a gradient of h + 1 rows from top to bottom.
+QColor rowColour(QColor top, QColor bottom, int i, int h)
+{
+    const auto channel = [i, h](int from, int to) { return from + i * (to - from) / h; };
+    return QColor(channel(top.red(), bottom.red()), channel(top.green(), bottom.green()),
+                  channel(top.blue(), bottom.blue()));
+}
+
+// A brush whose rows, from device row firstRow on, carry the gradient's colours
+// for rows first to last.
+QBrush gradientBrush(QColor top, QColor bottom, int h, int first, int last, int firstRow)
+{
+    QImage rows(1, last - first + 1, QImage::Format_RGB32);
+    for (int i = first; i <= last; ++i)
+        rows.setPixel(0, i - first, rowColour(top, bottom, i, h).rgb());
+    QBrush brush(rows);
+    brush.setTransform(QTransform::fromTranslate(0, firstRow));
+    return brush;
+}
+
+} // namespace
+
+TextItemPainter::TextItemPainter(RenderCanvas &canvas, QPainter &painter,
+                                 const DrawContext &context, const RenderOptions &options)
+    : mCanvas(canvas)
+    , mPainter(painter)
+    , mContext(context)
+    , mOptions(options)
+{}
+
+void TextItemPainter::draw(ItemFieldReader &fields)
+{
+    Item item;
+    item.x = fields.millimetres();
+    item.y = fields.millimetres();
+    // The far corner is kept for the editor but must still be a number.
+    fields.millimetres();
+    fields.millimetres();
+    const Fixed4 shadowX = fields.millimetres();
+    const Fixed4 shadowY = fields.millimetres();
+    item.rotation = fields.intOr(0);
+    item.secondColour = fields.colour();
+    item.face = fields.text();
+    item.size = fields.strictInt();
+    const FontDecoration decoration = decorationFromName(fields.text());
+    const int mode = fields.strictInt();
+    item.pitch = fields.millimetres();
+    const QColor colour = fields.colour();
+    item.text = fields.text();
+    item.noPrint = fields.takenInt() == 1;
+    item.maximumLength = fields.takenInt();
+
+    QFont &font = mCanvas.font();
+    font.setFamily(item.face);
+    font.setBold(decoration.bold);
+    font.setItalic(decoration.italic);
+
+    if (item.rotation != 0)
+        item.mode = Mode::Rotated;
+    else if (mode == 0)
+        item.mode = Mode::Horizontal;
+    else if (mode == 2)
+        item.mode = Mode::Filled;
+    else if (mode == 3)
+        item.mode = Mode::Gradient;
+    else if (mode == 4)
+        item.mode = Mode::Rotated;
+    else
+        item.mode = Mode::Vertical;
+
+    if (shadowX != Fixed4() || shadowY != Fixed4())
+        drawOnce(item, item.x + shadowX, item.y + shadowY, item.secondColour);
+    drawOnce(item, item.x, item.y, colour);
+}
+
+void TextItemPainter::drawOnce(const Item &item, Fixed4 x, Fixed4 y, QColor colour)
+{
+    if (x == Fixed4() || item.text.isEmpty() || (mContext.printing() && item.noPrint))
+        return;
+    const QString text =
+        item.maximumLength > 0 ? leadingUnits(item.text, item.maximumLength) : item.text;
+    if (text.isEmpty())
+        return;
+
+    mCanvas.setBrushKind(BrushKind::Clear);
+    mCanvas.applyTo(mPainter);
+    mPainter.setPen(colour);
+    if (item.mode == Mode::Rotated) {
+        drawRotated(item, text, x, y);
+        return;
+    }
+
+    const int pixels = mContext.fontPixelSize(item.size);
+    if (pixels < 1)
+        return;
+    QFont &font = mCanvas.font();
+    font.setPixelSize(pixels);
+    prepareFont(font);
+    switch (item.mode) {
+    case Mode::Horizontal:
+        drawHorizontal(item, text, x, y);
+        break;
+    case Mode::Vertical:
+        drawVertical(item, text, x, y);
+        break;
+    case Mode::Filled:
+    case Mode::Gradient:
+        drawFilled(item, text, x, y, colour);
+        break;
+    case Mode::Rotated:
+        break;
+    }
+}
+
+void TextItemPainter::drawHorizontal(const Item &item, const QString &text, Fixed4 x, Fixed4 y)
+{
+    mPainter.setFont(mCanvas.font());
+    const int ascent = QFontMetrics(mCanvas.font()).ascent();
+    if (item.pitch == Fixed4()) {
+        const QPoint at = mContext.position(x, y);
+        mPainter.drawText(at.x(), at.y() + ascent, text);
+        return;
+    }
+    const QStringList characters = textCharacters(leadingUnits(text, SteppedTextLimit));
+    Fixed4 step = item.pitch;
+    if (step < Fixed4()) {
+        step = -step;
+        x = x - step * characters.size();
+    }
+    for (const QString &character : characters) {
+        drawCharacter(character, x, y, ascent);
+        x = x + step;
+    }
+}
+
+void TextItemPainter::drawVertical(const Item &item, const QString &text, Fixed4 x, Fixed4 y)
+{
+    mPainter.setFont(mCanvas.font());
+    const int ascent = QFontMetrics(mCanvas.font()).ascent();
+    const QStringList characters = textCharacters(text);
+    // Without a pitch, characters step by half the point size taken as millimetres.
+    Fixed4 step = item.pitch == Fixed4() ? Fixed4::fromRaw(qint64(item.size) * Fixed4::Scale / 2)
+                                         : item.pitch;
+    if (step < Fixed4()) {
+        step = -step;
+        y = y - step * characters.size();
+    }
+    for (const QString &character : characters) {
+        drawCharacter(character, x, y, ascent);
+        y = y + step;
+    }
+}
+
+void TextItemPainter::drawCharacter(const QString &character, Fixed4 x, Fixed4 y, int ascent)
+{
+    const QPoint at = mContext.position(x, y);
+    mPainter.drawText(at.x(), at.y() + ascent, character);
+}
+
+void TextItemPainter::drawFilled(const Item &item, const QString &text, Fixed4 x, Fixed4 y,
+                                 QColor top)
+{
+    QFont &font = mCanvas.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text);
+    const int h = metrics.height();
+    const QPoint at = mContext.position(x, y);
+    // The glyph outlines alone, placed as the text would be drawn with its cell's
+    // top-left at the anchor.
+    QPainterPath outline;
+    outline.addText(at.x(), at.y() + metrics.ascent(), font, text);
+    if (outline.isEmpty() || w <= 0 || h <= 0)
+        return;
+
+    mPainter.save();
+    if (item.mode == Mode::Filled) {
+        mPainter.setClipRect(QRect(at.x(), at.y(), w, h));
+        mPainter.fillPath(outline, top);
+        mCanvas.setBrushColour(top);
+    } else {
+        // Rows 0 to h, each a colour step from top to bottom; only the rows on
+        // the device are built.
+        const QColor bottom = item.secondColour;
+        const int first = std::max(0, -at.y());
+        const int last = std::min(h, mPainter.device()->height() - 1 - at.y());
+        if (first <= last) {
+            mPainter.setClipRect(QRect(at.x(), at.y(), w, h + 1));
+            mPainter.fillPath(outline, gradientBrush(top, bottom, h, first, last, at.y() + first));
+        }
+        mCanvas.setBrushColour(rowColour(top, bottom, h, h));
+    }
+    mPainter.restore();
+}
+
+void TextItemPainter::drawRotated(const Item &item, const QString &text, Fixed4 x, Fixed4 y)
+{
+    const int cellHeight = rotatedCellHeight(item.size);
+    if (cellHeight < 1)
+        return;
+    // The height given is the whole cell, internal leading included.
+    QFont font(item.face);
+    constexpr int ReferencePixels = 100;
+    font.setPixelSize(ReferencePixels);
+    const QFontMetricsF reference(font);
+    const qreal cellPerPixel = (reference.ascent() + reference.descent()) / ReferencePixels;
+    font.setPixelSize(std::max(1, qRound(cellHeight / cellPerPixel)));
+    prepareFont(font);
+    mCanvas.font() = font;
+
+    const QPoint at = mContext.position(x, y);
+    mPainter.save();
+    mPainter.setFont(font);
+    mPainter.translate(at);
+    // Counter-clockwise on paper, whose y axis points down.
+    mPainter.rotate(-item.rotation);
+    mPainter.drawText(0, QFontMetrics(font).ascent(), text);
+    mPainter.restore();
+}
+
+int TextItemPainter::rotatedCellHeight(int size) const
+{
+    const qint64 cellPoints = qint64(size) + 4;
+    qint64 pixels = 0;
+    if (!mContext.printing()) {
+        pixels = cellPoints * mOptions.zoom / 100;
+    } else if (mOptions.screenDpiY > Fixed4()) {
+        // The same physical height as on the preview: (size + 4) screen pixels at
+        // zoom 100, in printer pixels.
+        pixels = cellPoints * mContext.resolutionY().raw() / mOptions.screenDpiY.raw();
+    }
+    return int(std::clamp<qint64>(pixels, 0, std::numeric_limits<int>::max()));
+}

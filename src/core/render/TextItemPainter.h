@@ -1,0 +1,63 @@
+#pragma once
+
+#include "render/Fixed4.h"
+
+#include <QColor>
+#include <QString>
+
+class DrawContext;
+class ItemFieldReader;
+class QFont;
+class QPainter;
+class RenderCanvas;
+struct RenderOptions;
+
+// Draws one text item (kinds "char" and "data") in its writing mode: horizontal,
+// vertical, bold with a solid fill, bold with a vertical gradient, or rotated;
+// with its shadow and its maximum length.
+class TextItemPainter
+{
+public:
+    TextItemPainter(RenderCanvas &canvas, QPainter &painter, const DrawContext &context,
+                    const RenderOptions &options);
+
+    // Reads the item's fields from the anchor on and draws it.
+    void draw(ItemFieldReader &fields);
+
+private:
+    enum class Mode
+    {
+        Horizontal,
+        Vertical,
+        Filled,
+        Gradient,
+        Rotated
+    };
+    struct Item
+    {
+        Fixed4 x;
+        Fixed4 y;
+        int rotation = 0;
+        QColor secondColour;
+        QString face;
+        int size = 0;
+        Mode mode = Mode::Horizontal;
+        Fixed4 pitch;
+        QString text;
+        bool noPrint = false;
+        int maximumLength = 0;
+    };
+
+    void drawOnce(const Item &item, Fixed4 x, Fixed4 y, QColor colour);
+    void drawHorizontal(const Item &item, const QString &text, Fixed4 x, Fixed4 y);
+    void drawVertical(const Item &item, const QString &text, Fixed4 x, Fixed4 y);
+    void drawFilled(const Item &item, const QString &text, Fixed4 x, Fixed4 y, QColor top);
+    void drawRotated(const Item &item, const QString &text, Fixed4 x, Fixed4 y);
+    void drawCharacter(const QString &character, Fixed4 x, Fixed4 y, int ascent);
+    int rotatedCellHeight(int size) const;
+
+    RenderCanvas &mCanvas;
+    QPainter &mPainter;
+    const DrawContext &mContext;
+    const RenderOptions &mOptions;
+};
