@@ -1,0 +1,195 @@
+#include "style/StyleItemServices.h"
+
+#include "style/TextExtent.h"
+#include "style/TextItemLine.h"
+#include "text/FieldCursor.h"
+#include "text/FieldList.h"
+#include "text/NumberText.h"
+
+namespace {
+
+enum Field
+{
+    FrameMark = 1,
+    Slot = 2,
+    Unused3 = 3,
+    Unused4 = 4,
+    Kind = 5,
+    X = 6,
+    Y = 7,
+    X2 = 8,
+    Y2 = 9,
+    ShadowDx = 10,
+    ShadowDy = 11,
+    Rotation = 12,
+    SecondColour = 13,
+    FontName = 14,
+    FontSize = 15,
+    Decoration = 16,
+    WritingMode = 17,
+    Pitch = 18,
+    Colour = 19,
+    Text = 20,
+    NoPrint = 21,
+    MaxLength = 22,
+};
+
+const QString DefaultFont = QStringLiteral("ＭＳ 明朝");
+const QString DefaultSize = QStringLiteral("12");
+
+} // namespace
+
+StyleItemServices::StyleItemServices(QStringList &styleLines)
+    : mLines(styleLines)
+{}
+
+void StyleItemServices::setPreviewMetrics(int zoomPercent, int dpiX, int dpiY)
+{
+    mZoom = zoomPercent;
+    mDpiX = dpiX;
+    mDpiY = dpiY;
+}
+
+void StyleItemServices::dataselect(int slot)
+{
+    const int found = findSlot(slot);
+    if (found > 0)
+        mHeld = loadHeld(mLines.at(found));
+    mSelectedSlot = slot;
+    if (found > 0) {
+        mSelectedLine = found;
+        itemExtent();
+        return;
+    }
+    applyDefaults();
+    appendItem(slot);
+}
+
+void StyleItemServices::chchange()
+{
+    if (!hasSelection() || mSelectedLine >= mLines.size())
+        return;
+    applyDefaults();
+    itemExtent();
+
+    TextItemLine line(mLines.at(mSelectedLine));
+    line.setField(Slot, QString::number(mSelectedSlot));
+    line.setField(X, mHeld.x.truncatedToTenth().toText());
+    line.setField(Y, mHeld.y.truncatedToTenth().toText());
+    line.setField(X2, mHeld.x2.toText());
+    line.setField(Y2, mHeld.y2.toText());
+    line.setField(ShadowDx, mHeld.shadowDx.toText());
+    line.setField(ShadowDy, mHeld.shadowDy.toText());
+    line.setField(SecondColour, QString::number(mHeld.secondColour));
+    line.setField(FontName, mHeld.fontName);
+    line.setField(FontSize, mHeld.sizeText);
+    line.setField(Decoration, mHeld.decoration);
+    line.setField(Pitch, mHeld.pitch.toText());
+    line.setField(Colour, QString::number(mHeld.colour));
+    mLines[mSelectedLine] = line.toLine();
+}
+
+void StyleItemServices::chrchange(int slot, const QString &text)
+{
+    const QString slotText = QString::number(slot);
+    for (QString &line : mLines) {
+        if (fieldAt(line, Slot) != slotText)
+            continue;
+        TextItemLine item(line);
+        item.setField(Text, storableText(text));
+        line = item.toLine();
+        return;
+    }
+}
+
+void StyleItemServices::itemExtent()
+{
+    const auto [x2, y2] = TextExtent(mZoom, mDpiX, mDpiY).farCorner(mHeld);
+    mHeld.x2 = x2;
+    mHeld.y2 = y2;
+}
+
+void StyleItemServices::clearSelection()
+{
+    mSelectedSlot = 0;
+    mSelectedLine = 0;
+}
+
+QString StyleItemServices::storableText(const QString &text)
+{
+    QString storable = removeLineBreaks(text);
+    storable.replace(u';', QChar(0xFF1B));
+    return storable;
+}
+
+int StyleItemServices::findSlot(int slot) const
+{
+    const QString slotText = QString::number(slot);
+    for (int n = 1; n < mLines.size(); ++n) {
+        if (mLines.at(n).isEmpty())
+            break;
+        FieldCursor cursor(mLines.at(n));
+        cursor.takeField();
+        if (cursor.takeField() == slotText)
+            return n;
+    }
+    return -1;
+}
+
+HeldItem StyleItemServices::loadHeld(const QString &text) const
+{
+    const TextItemLine line(text);
+    HeldItem held = mHeld;
+    held.x = Millimetres::fromText(line.field(X));
+    held.y = Millimetres::fromText(line.field(Y));
+    held.shadowDx = Millimetres::fromText(line.field(ShadowDx));
+    held.shadowDy = Millimetres::fromText(line.field(ShadowDy));
+    held.pitch = Millimetres::fromText(line.field(Pitch));
+    held.secondColour = strToIntDef(line.field(SecondColour), 0);
+    held.colour = strToIntDef(line.field(Colour), 0);
+    held.writingMode = strToIntDef(line.field(WritingMode), 0);
+    held.fontName = line.field(FontName);
+    held.sizeText = line.field(FontSize);
+    held.decoration = line.field(Decoration);
+    held.text = line.field(Text);
+    return held;
+}
+
+void StyleItemServices::applyDefaults()
+{
+    if (mHeld.sizeText.isEmpty() || mHeld.sizeText == QStringLiteral("0"))
+        mHeld.sizeText = DefaultSize;
+    if (mHeld.fontName.isEmpty())
+        mHeld.fontName = DefaultFont;
+}
+
+void StyleItemServices::appendItem(int slot)
+{
+    // The new item starts as a copy of the previously selected one, text included.
+    const bool copyText = hasSelection() && mSelectedLine < mLines.size();
+    TextItemLine line(QString{});
+    line.setField(FrameMark, QStringLiteral("0"));
+    line.setField(Slot, QString::number(slot));
+    line.setField(Unused3, QStringLiteral("0"));
+    line.setField(Unused4, QStringLiteral("0"));
+    line.setField(Kind, QStringLiteral("char"));
+    line.setField(X, mHeld.x.truncatedToTenth().toText());
+    line.setField(Y, mHeld.y.truncatedToTenth().toText());
+    line.setField(X2, mHeld.x2.toText());
+    line.setField(Y2, mHeld.y2.toText());
+    line.setField(ShadowDx, mHeld.shadowDx.toText());
+    line.setField(ShadowDy, mHeld.shadowDy.toText());
+    line.setField(Rotation, QStringLiteral("0"));
+    line.setField(SecondColour, QString::number(mHeld.secondColour));
+    line.setField(FontName, mHeld.fontName);
+    line.setField(FontSize, mHeld.sizeText);
+    line.setField(Decoration, mHeld.decoration);
+    line.setField(WritingMode, QString::number(mHeld.writingMode));
+    line.setField(Pitch, mHeld.pitch.toText());
+    line.setField(Colour, QString::number(mHeld.colour));
+    line.setField(Text, copyText ? TextItemLine(mLines.at(mSelectedLine)).field(Text) : QString());
+    line.setField(NoPrint, QStringLiteral("0"));
+    line.setField(MaxLength, QStringLiteral("0"));
+    mLines.append(line.toLine());
+    mSelectedLine = int(mLines.size()) - 1;
+}
