@@ -25,7 +25,7 @@ DrawContext::DrawContext(Fixed4 resolutionX, Fixed4 resolutionY, bool printing,
     , mPreviewResolutionX(printing ? previewResolutionX : int(resolutionX.truncated()))
 {}
 
-void DrawContext::setOffset(int xMm, int yMm)
+void DrawContext::setOffset(qint64 xMm, qint64 yMm)
 {
     mOffsetX = xMm;
     mOffsetY = yMm;
@@ -58,5 +58,5 @@ int DrawContext::penWidth(int styleWidth) const
 int DrawContext::fontPixelSize(int points) const
 {
     const qint64 resolution = mPrinting ? mResolutionY.truncated() : mPreviewResolutionX;
-    return clampToInt(mulDiv(points, resolution, 72));
+    return int(std::min<qint64>(mulDiv(points, resolution, 72), LargestFontPixels));
 }

@@ -9,6 +9,9 @@
 class DrawContext
 {
 public:
+    // Font heights beyond this many pixels are cut to it.
+    static constexpr int LargestFontPixels = 32767;
+
     // resolutionX and resolutionY in pixels per inch. Pen widths and preview fonts
     // follow the preview's resolution Sx on every target: a preview pass is drawn
     // at Sx itself, a print pass is told it by previewResolutionX.
@@ -17,12 +20,9 @@ public:
     bool printing() const { return mPrinting; }
     Fixed4 resolutionX() const { return mResolutionX; }
     Fixed4 resolutionY() const { return mResolutionY; }
-    // Pixels per millimetre, rounded to four places.
-    Fixed4 pixelsPerMmX() const { return mSx; }
-    Fixed4 pixelsPerMmY() const { return mSy; }
 
     // Whole millimetres added to every position from now on.
-    void setOffset(int xMm, int yMm);
+    void setOffset(qint64 xMm, qint64 yMm);
     // A style position in millimetres as a device pixel.
     QPoint position(Fixed4 x, Fixed4 y) const;
     // Lengths without the offset, cut toward zero.
@@ -36,10 +36,10 @@ public:
 private:
     Fixed4 mResolutionX;
     Fixed4 mResolutionY;
-    Fixed4 mSx;
+    Fixed4 mSx; // pixels per millimetre, rounded to four places
     Fixed4 mSy;
     bool mPrinting;
     int mPreviewResolutionX;
-    int mOffsetX = 0;
-    int mOffsetY = 0;
+    qint64 mOffsetX = 0;
+    qint64 mOffsetY = 0;
 };

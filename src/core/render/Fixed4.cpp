@@ -120,13 +120,9 @@ qint64 Fixed4::truncatedProduct(Fixed4 other) const
     return narrow(Wide(mRaw) * other.mRaw / (Wide(Scale) * Scale));
 }
 
-QString Fixed4::toString() const
+Fixed4 Fixed4::operator*(qint64 factor) const
 {
-    const qint64 magnitude = mRaw < 0 ? -mRaw : mRaw;
-    return QStringLiteral("%1%2.%3")
-        .arg(mRaw < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / Scale)
-        .arg(magnitude % Scale, 4, 10, QLatin1Char('0'));
+    return fromRaw(narrow(Wide(mRaw) * factor));
 }
 
 qint64 mulDiv(qint64 a, qint64 b, qint64 c)

@@ -29,12 +29,12 @@ public:
     qint64 rounded() const;
     // trunc(this × other), exact.
     qint64 truncatedProduct(Fixed4 other) const;
-    QString toString() const;
 
     constexpr Fixed4 operator+(Fixed4 o) const { return Fixed4(mRaw + o.mRaw); }
     constexpr Fixed4 operator-(Fixed4 o) const { return Fixed4(mRaw - o.mRaw); }
     constexpr Fixed4 operator-() const { return Fixed4(-mRaw); }
-    constexpr Fixed4 operator*(qint64 factor) const { return Fixed4(mRaw * factor); }
+    // Throws ConversionError when the product leaves the range.
+    Fixed4 operator*(qint64 factor) const;
     constexpr auto operator<=>(const Fixed4 &) const = default;
 
 private:

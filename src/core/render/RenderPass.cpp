@@ -62,12 +62,14 @@ QString fileNameOf(const QString &path)
 } // namespace
 
 RenderPass::RenderPass(RenderCanvas &canvas, QPainter &painter, DrawContext &context,
-                       const RenderOptions &options, PictureCache &pictures)
+                       const RenderOptions &options, PictureCache &pictures,
+                       FilledTextCache &filledTexts)
     : mCanvas(canvas)
     , mPainter(painter)
     , mContext(context)
     , mOptions(options)
     , mPictures(pictures)
+    , mFilledTexts(filledTexts)
 {}
 
 void RenderPass::run()
@@ -83,8 +85,7 @@ void RenderPass::run()
 
 void RenderPass::applyFormOffset()
 {
-    mContext.setOffset(int(mOptions.formOffsetX.truncated()),
-                       int(mOptions.formOffsetY.truncated()));
+    mContext.setOffset(mOptions.formOffsetX.truncated(), mOptions.formOffsetY.truncated());
 }
 
 void RenderPass::drawItem(const QString &line)
@@ -110,7 +111,7 @@ void RenderPass::drawItem(const QString &line)
     else if (kind == u"fillrect")
         drawFillRect(fields, framed);
     else if (kind == u"char" || kind == u"data")
-        TextItemPainter(mCanvas, mPainter, mContext, mOptions).draw(fields);
+        TextItemPainter(mCanvas, mPainter, mContext, mOptions, mFilledTexts).draw(fields);
     else if (kind == u"image")
         drawImage(fields, framed);
     else if (kind == u"header")
@@ -312,8 +313,9 @@ void RenderPass::drawPicture(const QString &file, Fixed4 x, Fixed4 y, Fixed4 wid
         size = QSize(mContext.lengthX(width), mContext.lengthY(height));
     }
     const QRect target(mContext.position(x, y), size);
+    // A picture is scaled whole, so one wholly off the page is not scaled at all.
     const QRect device(0, 0, mPainter.device()->width(), mPainter.device()->height());
-    if (size.isEmpty() || !target.intersects(device))
+    if (size.isEmpty() || (!device.isEmpty() && !target.intersects(device)))
         return;
     const QImage scaled = mPictures.scaled(path, size);
     if (!scaled.isNull())

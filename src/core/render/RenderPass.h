@@ -11,6 +11,7 @@
 #include <optional>
 
 class DrawContext;
+class FilledTextCache;
 class ItemFieldReader;
 class PictureCache;
 class QPainter;
@@ -23,7 +24,7 @@ class RenderPass
 {
 public:
     RenderPass(RenderCanvas &canvas, QPainter &painter, DrawContext &context,
-               const RenderOptions &options, PictureCache &pictures);
+               const RenderOptions &options, PictureCache &pictures, FilledTextCache &filledTexts);
 
     void run();
 
@@ -50,4 +51,5 @@ private:
     DrawContext &mContext;
     const RenderOptions &mOptions;
     PictureCache &mPictures;
+    FilledTextCache &mFilledTexts;
 };

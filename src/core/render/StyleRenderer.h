@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/FilledTextCache.h"
 #include "render/Fixed4.h"
 #include "render/PictureCache.h"
 
@@ -8,7 +9,7 @@ class RenderCanvas;
 struct RenderOptions;
 
 // Draws a style onto a target. The preview and the printer share one renderer,
-// so pictures are read from disk once for both.
+// so pictures are read from disk and bold texts outlined once for both.
 class StyleRenderer
 {
 public:
@@ -24,4 +25,5 @@ public:
 
 private:
     PictureCache mPictures;
+    FilledTextCache mFilledTexts;
 };

@@ -2,6 +2,7 @@
 
 #include "render/CanvasStyles.h"
 #include "render/DrawContext.h"
+#include "render/FilledTextCache.h"
 #include "render/ItemFieldReader.h"
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
@@ -9,13 +10,11 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -28,34 +27,16 @@ void prepareFont(QFont &font)
     font.setKerning(false);
 }
 
-// Colour of row i of a gradient of h + 1 rows from top to bottom.
-QColor rowColour(QColor top, QColor bottom, int i, int h)
-{
-    const auto channel = [i, h](int from, int to) { return from + i * (to - from) / h; };
-    return QColor(channel(top.red(), bottom.red()), channel(top.green(), bottom.green()),
-                  channel(top.blue(), bottom.blue()));
-}
-
-// A brush whose rows, from device row firstRow on, carry the gradient's colours
-// for rows first to last.
-QBrush gradientBrush(QColor top, QColor bottom, int h, int first, int last, int firstRow)
-{
-    QImage rows(1, last - first + 1, QImage::Format_RGB32);
-    for (int i = first; i <= last; ++i)
-        rows.setPixel(0, i - first, rowColour(top, bottom, i, h).rgb());
-    QBrush brush(rows);
-    brush.setTransform(QTransform::fromTranslate(0, firstRow));
-    return brush;
-}
-
 } // namespace
 
 TextItemPainter::TextItemPainter(RenderCanvas &canvas, QPainter &painter,
-                                 const DrawContext &context, const RenderOptions &options)
+                                 const DrawContext &context, const RenderOptions &options,
+                                 FilledTextCache &filledTexts)
     : mCanvas(canvas)
     , mPainter(painter)
     , mContext(context)
     , mOptions(options)
+    , mFilledTexts(filledTexts)
 {}
 
 void TextItemPainter::draw(ItemFieldReader &fields)
@@ -195,31 +176,31 @@ void TextItemPainter::drawFilled(const Item &item, const QString &text, Fixed4 x
     const QFontMetrics metrics(font);
     const int w = metrics.horizontalAdvance(text);
     const int h = metrics.height();
-    const QPoint at = mContext.position(x, y);
-    // The glyph outlines alone, placed as the text would be drawn with its cell's
-    // top-left at the anchor.
-    QPainterPath outline;
-    outline.addText(at.x(), at.y() + metrics.ascent(), font, text);
+    // Only the glyph outlines are filled, placed as the text would be drawn with
+    // its cell's top-left at the anchor.
+    const QPainterPath outline = mFilledTexts.outline(font, text);
     if (outline.isEmpty() || w <= 0 || h <= 0)
         return;
 
-    mPainter.save();
-    if (item.mode == Mode::Filled) {
-        mPainter.setClipRect(QRect(at.x(), at.y(), w, h));
-        mPainter.fillPath(outline, top);
-        mCanvas.setBrushColour(top);
-    } else {
-        // Rows 0 to h, each a colour step from top to bottom; only the rows on
-        // the device are built.
-        const QColor bottom = item.secondColour;
-        const int first = std::max(0, -at.y());
-        const int last = std::min(h, mPainter.device()->height() - 1 - at.y());
-        if (first <= last) {
-            mPainter.setClipRect(QRect(at.x(), at.y(), w, h + 1));
-            mPainter.fillPath(outline, gradientBrush(top, bottom, h, first, last, at.y() + first));
-        }
-        mCanvas.setBrushColour(rowColour(top, bottom, h, h));
+    // A solid fill covers the cell; a gradient has h + 1 rows, the last one
+    // below the cell.
+    const bool gradient = item.mode == Mode::Gradient;
+    const QColor bottom = gradient ? item.secondColour : top;
+    const QRect area(mContext.position(x, y), QSize(w, gradient ? h + 1 : h));
+    mCanvas.setBrushColour(FilledTextCache::rowColour(top, bottom, h, h));
+
+    constexpr qint64 LargestCachedArea = 4'000'000;
+    if (mPainter.paintEngine()->type() == QPaintEngine::Raster &&
+        qint64(area.width()) * area.height() <= LargestCachedArea) {
+        mPainter.drawImage(area.topLeft(),
+                           mFilledTexts.filled(font, text, area.size(), top, bottom, h));
+        return;
     }
+    // Vector targets keep the fill as a path.
+    mPainter.save();
+    mPainter.setClipRect(area);
+    mPainter.fillPath(outline.translated(area.topLeft()),
+                      FilledTextCache::rowBrush(top, bottom, h, area.height(), area.top()));
     mPainter.restore();
 }
 
@@ -259,5 +240,5 @@ int TextItemPainter::rotatedCellHeight(int size) const
         // zoom 100, in printer pixels.
         pixels = cellPoints * mContext.resolutionY().raw() / mOptions.screenDpiY.raw();
     }
-    return int(std::clamp<qint64>(pixels, 0, std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(pixels, 0, DrawContext::LargestFontPixels));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class DrawContext;
+class FilledTextCache;
 class ItemFieldReader;
 class QFont;
 class QPainter;
@@ -19,7 +20,7 @@ class TextItemPainter
 {
 public:
     TextItemPainter(RenderCanvas &canvas, QPainter &painter, const DrawContext &context,
-                    const RenderOptions &options);
+                    const RenderOptions &options, FilledTextCache &filledTexts);
 
     // Reads the item's fields from the anchor on and draws it.
     void draw(ItemFieldReader &fields);
@@ -60,4 +61,5 @@ private:
     QPainter &mPainter;
     const DrawContext &mContext;
     const RenderOptions &mOptions;
+    FilledTextCache &mFilledTexts;
 };

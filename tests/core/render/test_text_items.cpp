@@ -1,6 +1,7 @@
 #include "RenderHarness.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -216,6 +217,35 @@ TEST(GradientFill, RowsStepFromTheTextColourToTheSecondColour)
     EXPECT_GT(previousBlue, 150);
     // The last row's colour is the second colour itself, and it stays in the brush.
     EXPECT_EQ(image.pixel(305, 305), Blue);
+}
+
+TEST(FilledText, VectorTargetsGetTheSamePixels)
+{
+    // Pixel targets draw filled texts from a cache; vector targets (PDF, printer)
+    // fill the outline itself. Recorded and played back, both look the same.
+    TextLine bold = text("東京ABC");
+    bold.mode = "2";
+    bold.colour = "255";
+    TextLine gradient = text("東京ABC", "10", "20");
+    gradient.mode = "3";
+    gradient.colour = "255";
+    gradient.secondColour = "16711680";
+    RenderHarness harness;
+    const QImage direct = harness.preview({bold.line(), gradient.line()});
+
+    QPicture recording;
+    QPainter recorder(&recording);
+    harness.options.styleLines = {bold.line(), gradient.line()};
+    const Fixed4 dpi = Fixed4::fromInt(254);
+    harness.renderer.drawStyle(harness.canvas, recorder, false, dpi, dpi, harness.options);
+    recorder.end();
+    QImage replayed(direct.size(), QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    QPainter player(&replayed);
+    player.drawPicture(0, 0, recording);
+    player.end();
+    EXPECT_EQ(replayed, direct);
+    EXPECT_GT(inkCount(direct), 1000);
 }
 
 TEST(RotatedText, TurnsCounterClockwiseAboutTheCellCorner)

@@ -73,7 +73,6 @@ TEST(Fixed4, TruncationAndRounding)
     EXPECT_EQ(Fixed4::parse(QStringLiteral("3.5")).rounded(), 4);
     EXPECT_EQ(Fixed4::parse(QStringLiteral("-2.5")).rounded(), -2);
     EXPECT_EQ(Fixed4::parse(QStringLiteral("2.5001")).rounded(), 3);
-    EXPECT_EQ(Fixed4::parse(QStringLiteral("-0.05")).toString(), QStringLiteral("-0.0500"));
 }
 
 struct MulDivCase
