@@ -1,0 +1,284 @@
+#include "waybill/WaybillComposer.h"
+
+#include "app/Session.h"
+#include "store/SQLiteDatabase.h"
+#include "style/StyleItemServices.h"
+#include "style/TextItemLine.h"
+#include "text/FieldList.h"
+#include "text/NumberText.h"
+#include "waybill/SingleDataFile.h"
+#include "waybill/SingleDataLine.h"
+#include "waybill/TimeSlots.h"
+
+namespace L = SingleDataLine;
+
+namespace {
+
+const QString YenMark = QStringLiteral("\\");
+
+// The values of the first row of a query, read by column rather than split
+// from a ";" line, so a value holding ";" stays in its own column. Missing
+// rows and columns read as empty.
+QStringList firstRow(const QString &path, const QString &sql, const QVariantList &values,
+                     int columns)
+{
+    SQLiteDatabase database(path);
+    const SQLiteTable table = database.getTable(sql, values);
+    QStringList row(columns);
+    if (table.eof())
+        return row;
+    for (int column = 0; column < columns && column < table.colCount(); ++column)
+        row[column] = table.fieldAsString(column);
+    return row;
+}
+
+// The amounts, counts and weights of a destination print nothing for "0".
+QString blankZero(const QString &value)
+{
+    return value == QStringLiteral("0") ? QString() : value;
+}
+
+QString zipHead(const QString &zip)
+{
+    return zip.left(3);
+}
+
+QString zipTail(const QString &zip)
+{
+    return zip.mid(3, 4);
+}
+
+// Slots from 0 to this one start empty.
+constexpr int LastClearedSlot = 120;
+
+} // namespace
+
+WaybillComposer::WaybillComposer(Session &session, StyleItemServices &items)
+    : mSession(session)
+    , mItems(items)
+    , mDataFile(session.folders().singleDataFile())
+{}
+
+void WaybillComposer::currentData(const QString &destinationId, const CompositionOptions &options)
+{
+    mSession.singleData.clear();
+    QString senderId = options.selectedSenderId;
+    if (options.addressBook)
+        composeFromAddressBook(destinationId, options, senderId);
+    else
+        composeFromFile();
+
+    writeDestinationSlots();
+    if (options.fixedItems) {
+        for (int i = 0; i < 5; ++i)
+            setLine(L::ItemName1 + i, options.fixedTexts.itemNames[i]);
+        setLine(amountLine(), options.fixedTexts.amount);
+    } else {
+        for (int i = 0; i < 5; ++i)
+            mFixedBackup.itemNames[i] = line(L::ItemName1 + i);
+        mFixedBackup.amount = line(amountLine());
+    }
+    writeItemSlots(options.yenMark ? YenMark : QString());
+    setSenderData(senderId);
+
+    const QString date = line(L::ArriveDate);
+    for (int part = 1; part <= 3; ++part)
+        setSlot(20 + part, slashField(date, part));
+    setSlot(101, zipHead(line(L::Zip)));
+    setSlot(102, zipTail(line(L::Zip)));
+    setSlot(103, line(L::Address1));
+    setSlot(104, line(L::Address2));
+    setSlot(105, line(L::Address3));
+    setSlot(106, line(L::Name));
+    for (int part = 1; part <= 3; ++part)
+        setSlot(107 + part, dashField(line(L::Tel), part));
+    setSlot(70, line(L::Num));
+    setSlot(71, line(L::Hoken));
+    writeTimeSlotMark();
+    setPrintDate(options.printDate);
+}
+
+void WaybillComposer::setSenderData(const QString &senderId)
+{
+    padLines();
+    const int id = std::max(1, strToIntDef(senderId, 0));
+    const QStringList sender = firstRow(
+        mSession.folders().addressDbPath(),
+        QStringLiteral("SELECT ID,NAMAE1 as \"cnt::text\",ZIPCODE as \"cnt::text\",AREA as "
+                       "\"cnt::text\",CITY as \"cnt::text\",LOCATION as \"cnt::text\",BUILDING as "
+                       "\"cnt::text\",TEL as \"cnt::text\",tagchr1 as \"cnt::text\",tagchr2 as "
+                       "\"cnt::text\",tagchr3 as \"cnt::text\" FROM company where ID=?"),
+        {id}, 11);
+    setLine(L::SenderName, sender[1]);
+    setLine(L::SenderZip, sender[2]);
+    setLine(L::SenderAddress1, sender[3] + sender[4] + sender[5]);
+    setLine(L::SenderAddress2, sender[6]);
+    setLine(L::SenderTel, sender[7]);
+    setLine(L::Account1, sender[8]);
+    setLine(L::Account2, sender[9]);
+    setLine(L::Account3, sender[10]);
+
+    setSlot(16, line(L::SenderName));
+    setSlot(116, line(L::SenderName));
+    for (int part = 0; part < 3; ++part) {
+        setSlot(51 + part, line(L::Account1 + part));
+        setSlot(151 + part, line(L::Account1 + part));
+        setSlot(18 + part, dashField(line(L::SenderTel), part + 1));
+    }
+    setSlot(11, zipHead(line(L::SenderZip)));
+    setSlot(12, zipTail(line(L::SenderZip)));
+    setSlot(13, line(L::SenderAddress1));
+    setSlot(14, line(L::SenderAddress2));
+}
+
+void WaybillComposer::applyFixedItems(bool fixed, const FixedTexts &fixedTexts)
+{
+    const FixedTexts &texts = fixed ? fixedTexts : mFixedBackup;
+    for (int i = 0; i < 5; ++i)
+        setLine(L::ItemName1 + i, texts.itemNames[i]);
+    setLine(amountLine(), texts.amount);
+    writeItemSlots(QString());
+}
+
+void WaybillComposer::setPrintDate(const PrintDate &printDate)
+{
+    const bool shown = !printDate.suppressed;
+    setSlot(121, shown ? printDate.date.toString(QStringLiteral("yyyy")) : QString());
+    setSlot(122, shown ? printDate.date.toString(QStringLiteral("MM")) : QString());
+    setSlot(123, shown ? printDate.date.toString(QStringLiteral("dd")) : QString());
+}
+
+void WaybillComposer::clearSlots()
+{
+    for (int slot = 0; slot <= LastClearedSlot; ++slot)
+        setSlot(slot, QString());
+}
+
+void WaybillComposer::resetDateItems(QStringList &styleLines)
+{
+    static const QStringList dateSlots{QStringLiteral("28"), QStringLiteral("29"),
+                                       QStringLiteral("30")};
+    for (qsizetype n = 1; n < styleLines.size(); ++n) {
+        TextItemLine item(styleLines.at(n));
+        if (!dateSlots.contains(item.field(2)))
+            continue;
+        item.setField(1, QStringLiteral("0"));
+        item.setField(20, QString());
+        styleLines[n] = item.toLine();
+    }
+}
+
+void WaybillComposer::composeFromAddressBook(const QString &destinationId,
+                                             const CompositionOptions &options, QString &senderId)
+{
+    QStringList address(9);
+    QStringList member(16);
+    if (!destinationId.isEmpty()) {
+        address = firstRow(
+            mSession.folders().addressDbPath(),
+            QStringLiteral("SELECT ID,namae1 as \"cnt::text\",namae2 as \"cnt::text\",zipcode as "
+                           "\"cnt::text\",area as \"cnt::text\",city as \"cnt::text\",location as "
+                           "\"cnt::text\",building as \"cnt::text\",tel as \"cnt::text\" FROM "
+                           "address where id=?"),
+            {destinationId}, 9);
+        member = firstRow(mSession.folders().membersDbPath(),
+                          QStringLiteral("select * FROM memberitem where userID=? and  kind=?"),
+                          {destinationId, mSession.editionCode()}, 16);
+        if (!options.fixedItems)
+            senderId = member[2];
+    }
+    const QString name = address[1] + address[2];
+    const QString &zip = address[3];
+    const QString &tel = address[8];
+
+    mSession.singleData = QStringList(L::LineCount);
+    setLine(L::ListZip, zip);
+    setLine(L::ListAddress, address[4] + address[5] + address[6] + address[7]);
+    setLine(L::ListTel, tel);
+    setLine(L::ListName, name);
+    setLine(L::DestinationId, address[0]);
+    setLine(L::Name, name);
+    setLine(L::Zip, zip);
+    setLine(L::Address1, address[4] + address[5]);
+    setLine(L::Address2, address[6]);
+    setLine(L::Tel, tel);
+    setLine(L::Uriage, member[3]);
+    for (int i = 0; i < 4; ++i)
+        setLine(L::ItemName1 + i, member[4 + i]);
+    setLine(L::ArriveDate, member[9]);
+    setLine(L::TimeSelect, member[10]);
+    for (int i = 0; i < 5; ++i)
+        setLine(L::Daibiki + i, blankZero(member[11 + i]));
+    setLine(L::Address3, address[7]);
+}
+
+void WaybillComposer::composeFromFile()
+{
+    const std::optional<QStringList> lines = SingleDataFile::read(mDataFile);
+    mSession.singleData = lines ? *lines : QStringList();
+    // A short file still gives every line a composition writes.
+    padLines();
+}
+
+int WaybillComposer::amountLine() const
+{
+    return mSession.editionCode() == 10 ? L::Uriage : L::Daibiki;
+}
+
+void WaybillComposer::writeDestinationSlots()
+{
+    setSlot(1, zipHead(line(L::Zip)));
+    setSlot(2, zipTail(line(L::Zip)));
+    setSlot(3, line(L::Address1));
+    setSlot(4, line(L::Address2));
+    setSlot(5, line(L::Address3));
+    setSlot(6, line(L::Name));
+    const QString tel = line(L::Tel);
+    if (mSession.editionCode() == 30) {
+        setSlot(8, dashField(tel, 1) + dashField(tel, 2) + dashField(tel, 3));
+        setSlot(9, QString());
+        setSlot(10, QString());
+        return;
+    }
+    for (int part = 1; part <= 3; ++part)
+        setSlot(7 + part, dashField(tel, part));
+}
+
+void WaybillComposer::writeItemSlots(const QString &amountPrefix)
+{
+    for (int i = 0; i < 5; ++i)
+        setSlot(31 + i, line(L::ItemName1 + i));
+    const QString amount = amountPrefix + line(amountLine());
+    setSlot(41, amount);
+    setSlot(141, amount);
+}
+
+void WaybillComposer::writeTimeSlotMark()
+{
+    for (int slot = TimeSlots::FirstSlot; slot <= TimeSlots::LastSlot; ++slot)
+        setSlot(slot, QString());
+    if (const auto marked = TimeSlots::markedSlot(mSession.editionCode(), line(L::TimeSelect)))
+        setSlot(*marked, TimeSlots::mark());
+}
+
+QString WaybillComposer::line(int n) const
+{
+    return mSession.singleData.value(n);
+}
+
+void WaybillComposer::setLine(int n, const QString &text)
+{
+    padLines();
+    mSession.singleData[n] = text;
+}
+
+void WaybillComposer::padLines()
+{
+    if (mSession.singleData.size() < L::LineCount)
+        mSession.singleData.resize(L::LineCount);
+}
+
+void WaybillComposer::setSlot(int slot, const QString &text)
+{
+    mItems.chrchange(slot, text);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "waybill/CompositionOptions.h"
+
+#include <QStringList>
+
+class Session;
+class StyleItemServices;
+
+// Builds the current waybill (Session::singleData) from the address book or
+// from the waybill file, and writes every datum into the slots of the loaded
+// style. It also keeps the item names and amount of the last composition made
+// without fixed items, to put back when the fixed items are switched off.
+//
+// Database errors raise SQLiteException.
+class WaybillComposer
+{
+public:
+    WaybillComposer(Session &session, StyleItemServices &items);
+
+    // The file that file mode reads; the work folder's "singledata.txt" unless set.
+    void setDataFile(const QString &path) { mDataFile = path; }
+
+    // Composes the waybill of the destination (its address ID, or empty) in
+    // address-book mode, or the waybill of the file otherwise.
+    void currentData(const QString &destinationId, const CompositionOptions &options);
+    // Composes the sender lines and slots; an ID below 1 means sender 1.
+    void setSenderData(const QString &senderId);
+    // Puts the fixed texts into the item and amount lines and slots, or, when
+    // switched off, the texts of the last composition made without them.
+    void applyFixedItems(bool fixed, const FixedTexts &fixedTexts);
+    // The print-date slots, after the date or its "印刷しない" box changed.
+    void setPrintDate(const PrintDate &printDate);
+    // Empties every slot from 0 to 120, as start-up does before the first composition.
+    void clearSlots();
+
+    const FixedTexts &fixedBackup() const { return mFixedBackup; }
+
+    // Empties the text of every date item (slots 28 to 30) of a style being
+    // opened; the item keeps its place and look.
+    static void resetDateItems(QStringList &styleLines);
+
+private:
+    void composeFromAddressBook(const QString &destinationId, const CompositionOptions &options,
+                                QString &senderId);
+    void composeFromFile();
+    int amountLine() const;
+    void writeDestinationSlots();
+    void writeItemSlots(const QString &amountPrefix);
+    void writeTimeSlotMark();
+    QString line(int n) const;
+    void setLine(int n, const QString &text);
+    void padLines();
+    void setSlot(int slot, const QString &text);
+
+    Session &mSession;
+    StyleItemServices &mItems;
+    QString mDataFile;
+    FixedTexts mFixedBackup;
+};
