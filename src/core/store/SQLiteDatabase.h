@@ -31,6 +31,9 @@ public:
     void commit();
     void rollback();
 
+    // For SQLiteStatement, which keeps one statement prepared across many rows.
+    sqlite3 *handle() const { return mDb; }
+
 private:
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &values);
     [[noreturn]] void raise(const QString &base, const QString &sql) const;
