@@ -1,0 +1,144 @@
+#include "history/HistoryRecorder.h"
+
+#include "app/Dialogs.h"
+#include "app/Session.h"
+#include "store/DbAccess.h"
+#include "store/SQLiteException.h"
+#include "text/FieldList.h"
+#include "waybill/SingleDataLine.h"
+
+namespace L = SingleDataLine;
+
+namespace {
+
+const QString Heading = QStringLiteral("確認");
+
+struct LengthLimit
+{
+    int line;
+    int limit;
+    const char16_t *label;
+};
+
+// Checked in this order; the first value that is too long stops the recording.
+constexpr LengthLimit Limits[] = {
+    {L::Name, 20, u"氏名"},
+    {L::Zip, 7, u"郵便番号"},
+    {L::Address1, 80, u"住所1"},
+    {L::Address2, 80, u"住所2"},
+    {L::Address3, 80, u"住所3"},
+    {L::Tel, 15, u"電話番号"},
+    {L::ItemName1, 80, u"商品分類1"},
+    {L::ItemName1 + 1, 80, u"商品分類2"},
+    {L::ItemName1 + 2, 80, u"商品分類3"},
+    {L::ItemName1 + 3, 80, u"商品分類4"},
+    {L::ItemName1 + 4, 80, u"商品分類5"},
+};
+
+const QString InsertSql = QStringLiteral(
+    "INSERT INTO sender(orderid,senderdate,kind,userid,namae1,furigana1,namae2,furigana2,"
+    "zipcode,address1,address2,address3,tel,uriage,itemname1,itemname2,itemname3,itemname4,"
+    "itemname5,arrivedate,timeselect,number,daibiki,num,kg,charge,hoken,notes,snamae1,szipcode,"
+    "saddress1,saddress2,stel,sfax,snumber1,snumber2,snumber3,paynotes) VALUES(?,?,?,?,?,?,?,?,"
+    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+} // namespace
+
+HistoryRecorder::HistoryRecorder(Session &session)
+    : mSession(session)
+{}
+
+int HistoryRecorder::writeHistory(const PrintDate &printDate, const QDate &today)
+{
+    if (!lengthsFit())
+        return 1;
+
+    const int edition = mSession.editionCode();
+    const QString uriage = edition == 10 ? line(L::Uriage) : QString();
+    const QString daibiki = edition == 30 ? line(L::Daibiki) : QString();
+    const QDate date = printDate.suppressed ? today : printDate.date;
+
+    const QStringList values{QString(),
+                             date.toString(QStringLiteral("yyyy-MM-dd")),
+                             QString::number(edition),
+                             line(L::DestinationId),
+                             line(L::Name),
+                             QString(),
+                             QString(),
+                             QString(),
+                             line(L::Zip),
+                             line(L::Address1),
+                             line(L::Address2),
+                             line(L::Address3),
+                             line(L::Tel),
+                             uriage,
+                             line(L::ItemName1),
+                             line(L::ItemName1 + 1),
+                             line(L::ItemName1 + 2),
+                             line(L::ItemName1 + 3),
+                             line(L::ItemName1 + 4),
+                             line(L::ArriveDate),
+                             line(L::TimeSelect),
+                             QString(),
+                             daibiki,
+                             line(L::Num),
+                             line(L::Kg),
+                             line(L::Charge),
+                             line(L::Hoken),
+                             QString(),
+                             line(L::SenderName),
+                             line(L::SenderZip),
+                             line(L::SenderAddress1),
+                             line(L::SenderAddress2),
+                             line(L::SenderTel),
+                             QString(),
+                             line(L::Account1),
+                             line(L::Account2),
+                             line(L::Account3),
+                             QString()};
+    QVariantList bound;
+    for (const QString &value : values)
+        bound.append(removeLineBreaks(value));
+
+    int ran = 0;
+    try {
+        ran = dbExec(mSession.dialogs(), mSession.folders().membersDbPath(), InsertSql, bound);
+    } catch (const SQLiteException &) {
+        // The file could not be opened: a refused row like any other.
+        mSession.dialogs().plainMessage(QStringLiteral("ERROR"));
+    }
+    if (ran == 1)
+        return 0;
+    mSession.dialogs().messageBox(Heading, QStringLiteral("送信記録の登録に失敗しました"));
+    return 1;
+}
+
+int HistoryRecorder::recordWithoutPrinting(bool settingsPageActive, const PrintDate &printDate,
+                                           const QDate &today)
+{
+    if (settingsPageActive && mSession.singleData.size() > L::DestinationId)
+        mSession.singleData[L::DestinationId].clear();
+    const int result = writeHistory(printDate, today);
+    if (result == 0)
+        mSession.dialogs().messageBox(Heading, QStringLiteral("送信記録を登録しました"));
+    return result;
+}
+
+bool HistoryRecorder::lengthsFit() const
+{
+    for (const LengthLimit &limit : Limits) {
+        const QString value = line(limit.line);
+        if (value.size() <= limit.limit)
+            continue;
+        mSession.dialogs().messageBox(Heading,
+                                      QStringLiteral("[保存できませんでした]%1が長すぎます。\r\n%2")
+                                          .arg(QString::fromUtf16(limit.label), value));
+        return false;
+    }
+    return true;
+}
+
+QString HistoryRecorder::line(int n) const
+{
+    return mSession.singleData.value(n);
+}

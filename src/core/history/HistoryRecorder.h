@@ -1,0 +1,30 @@
+#pragma once
+
+#include "waybill/PrintDate.h"
+
+#include <QDate>
+
+class Session;
+
+// Records the current waybill as one row of the shipment history (table
+// sender of the members file). Every message goes through the session's dialogs.
+class HistoryRecorder
+{
+public:
+    explicit HistoryRecorder(Session &session);
+
+    // 0 when the row was written; 1 when a value is too long or the database
+    // refused the row, after telling the user. The row carries today's date
+    // when the print date is suppressed, otherwise the print date.
+    int writeHistory(const PrintDate &printDate, const QDate &today = QDate::currentDate());
+    // The "履歴を書き込む" button: records the waybill without printing and says
+    // so. From the print-settings page the row carries no destination ID.
+    int recordWithoutPrinting(bool settingsPageActive, const PrintDate &printDate,
+                              const QDate &today = QDate::currentDate());
+
+private:
+    bool lengthsFit() const;
+    QString line(int n) const;
+
+    Session &mSession;
+};
