@@ -179,6 +179,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hatch,
                          ::testing::Values(std::pair{"右斜線", 1},
                                            std::pair{"BDiagonalBrush", -1}));
 
+TEST(ShapeItems, RoundRectCornersAndInsideFramePens)
+{
+    RenderHarness harness;
+    const auto roundRect = [](const char *corner, const char *width, const char *pen) {
+        return QStringLiteral("0;0;0;0;rrect;1;1;5;5;%1;%1;%2;%3;0;塗潰;255;0;")
+            .arg(corner, width, QString::fromUtf8(pen));
+    };
+    // Corner ellipses of 2 mm: 20 pixels across, so the corner pixel stays blank.
+    const QImage rounded = harness.preview({roundRect("2", "0", "実線")});
+    EXPECT_EQ(rounded.pixel(10, 10), White);
+    EXPECT_EQ(rounded.pixel(30, 10), Black);
+    EXPECT_EQ(rounded.pixel(30, 30), Red);
+    EXPECT_EQ(harness.preview({roundRect("0", "0", "実線")}).pixel(10, 10), Black);
+
+    // A 5-pixel printer pen straddles the outline, unless it is kept inside.
+    EXPECT_EQ(inkBounds(harness.print({roundRect("0", "3", "実線")})), QRect(8, 8, 44, 44));
+    EXPECT_EQ(inkBounds(harness.print({roundRect("0", "3", "立体線")})), QRect(10, 10, 40, 40));
+}
+
 TEST(ShapeItems, ChordIsFilledAndArcIsOnlyTheCurve)
 {
     // Circle (10,10)-(50,50); start ray to the right through 5 mm, 3 mm; end ray
@@ -302,6 +321,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadNumber,
                              [] {
                                  TextLine t;
                                  t.pitch = "";
+                                 return t.line();
+                             }(),
+                             // A pitch too large to step through the text.
+                             [] {
+                                 TextLine t;
+                                 t.pitch = "-99999999999999";
+                                 t.text = "ABCDEFGHIJ";
                                  return t.line();
                              }()));
 
