@@ -1,9 +1,64 @@
+#include "CliVerb.h"
+
+#include "app/FontSubstitutions.h"
+
 #include <QGuiApplication>
 #include <QTextStream>
 
+namespace CliVerbs {
+
+namespace {
+QList<CliVerb> &registry()
+{
+    static QList<CliVerb> verbs;
+    return verbs;
+}
+} // namespace
+
+void add(const CliVerb &verb)
+{
+    registry().append(verb);
+}
+
+const QList<CliVerb> &all()
+{
+    return registry();
+}
+
+} // namespace CliVerbs
+
+namespace {
+
+int usage(QTextStream &out)
+{
+    out << "usage: orvanel-cli VERB ARGUMENTS...\n";
+    for (const CliVerb &verb : CliVerbs::all())
+        out << "  orvanel-cli " << verb.usage << '\n';
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    // Painting and fonts need a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QTextStream(stderr) << "usage: orvanel-cli VERB ...\n";
-    return 2;
+    FontSubstitutions::install();
+
+    QStringList arguments = app.arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (arguments.isEmpty())
+        return usage(err);
+    const QString verbName = arguments.takeFirst();
+    if (verbName == QStringLiteral("help") || verbName == QStringLiteral("--help"))
+        return usage(out) - 2;
+    for (const CliVerb &verb : CliVerbs::all()) {
+        if (verbName == QLatin1String(verb.name))
+            return verb.run(arguments);
+    }
+    err << "orvanel-cli: unknown verb '" << verbName << "'\n";
+    return usage(err);
 }

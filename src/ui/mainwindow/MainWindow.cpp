@@ -1,12 +1,13 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/UserSettings.h"
 #include "app/WindowPlacement.h"
+#include "mainwindow/ControlSettings.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/PresentationApplier.h"
 #include "mainwindow/PrintSettingsPage.h"
 #include "mainwindow/ToolStrip.h"
 #include "platform/ErrorBoundary.h"
+#include "preview/PreviewPane.h"
 #include "store/DatabaseFiles.h"
 #include "style/StyleDocument.h"
 #include "styleeditor/StyleEditorPage.h"
@@ -18,13 +19,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QMessageBox>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
@@ -79,11 +80,8 @@ void MainWindow::buildPages()
     mLeftPages->addTab(listPage, QStringLiteral("ご依頼人リスト"));
 
     mRightPages = named("PageControl2", new QTabWidget);
-    auto *previewPage = named("TabSheet4");
-    (new QVBoxLayout(previewPage))
-        ->addWidget(named("Button1", new QPushButton(QStringLiteral("送り状編集"))), 0,
-                    Qt::AlignLeft | Qt::AlignTop);
-    mRightPages->addTab(previewPage, QStringLiteral("プレビュー"));
+    mPreview = new PreviewPane(mSession, mRenderer, mDialogs);
+    mRightPages->addTab(mPreview, QStringLiteral("プレビュー"));
     mRightPages->addTab(named("TabSheet5"), QStringLiteral("お届け先リスト"));
     mRightPages->addTab(named("TabSheet6"), QStringLiteral("印刷履歴"));
 
@@ -101,6 +99,29 @@ void MainWindow::buildPages()
     QAction *exit = mActions->action(QStringLiteral("ActionExit"));
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    connectPreview();
+}
+
+void MainWindow::connectPreview()
+{
+    const int zooms[] = {100, 120, 150, 200};
+    for (int zoom : zooms) {
+        QAction *entry = mActions->action(QStringLiteral("Zoom%1").arg(zoom));
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this, zoom] { chooseZoom(zoom); });
+    }
+    connect(mPreview, &PreviewPane::zoomButtonPressed, this, &MainWindow::chooseZoom);
+    QAction *showPreview = mActions->action(QStringLiteral("ActionPreview"));
+    showPreview->setEnabled(true);
+    connect(showPreview, &QAction::triggered, this, [this] {
+        mRightPages->setCurrentIndex(0);
+        leftPageActivated(mLeftPages->currentIndex());
+    });
+    connect(mLeftPages, &QTabWidget::currentChanged, this, &MainWindow::leftPageActivated);
+    connect(mToolStrip->previewOpt1(), &QCheckBox::clicked, this, &MainWindow::redrawPreview);
+    connect(mToolStrip->ofxbox(), &QDoubleSpinBox::valueChanged, this, &MainWindow::formOffsetChanged);
+    connect(mToolStrip->ofybox(), &QDoubleSpinBox::valueChanged, this, &MainWindow::formOffsetChanged);
+    connect(mStyle, &StyleDocument::replaced, this, &MainWindow::styleReplaced);
 }
 
 // The header strip with the edition pictures; each edition shows its own.
@@ -152,15 +173,79 @@ void MainWindow::runShowSequence()
     mPrintSettings->noHistoryBox()->setChecked(false);
     mRightPages->tabBar()->hide();
     mRightPages->setCurrentIndex(0);
-    mLeftPages->setCurrentIndex(1);
+    {
+        const QSignalBlocker noActivation(mLeftPages);
+        mLeftPages->setCurrentIndex(1);
+    }
+    readPrinterMetrics();
 
-    applySettings(UserSettings::read(mSession.folders().settingsFile(), settingsFromControls()));
+    ControlSettings::apply(UserSettings::read(mSession.folders().settingsFile(),
+                                              ControlSettings::read(*mPrintSettings, *mToolStrip)),
+                           *mPrintSettings, *mToolStrip);
     prepareDatabases();
     openDefaultStyle();
 
     mSession.ready = true;
     mActions->action(QStringLiteral("Zoom120"))->setChecked(true);
     loadPlacement();
+    mPreview->setZoom(110);
+    readPrinterMetrics();
+    redrawPreview();
+}
+
+void MainWindow::readPrinterMetrics()
+{
+    mPreview->setPrinterMetrics(mPrinter.metrics());
+    mPreview->layOut();
+}
+
+void MainWindow::redrawPreview()
+{
+    mPreview->setFormOffset(Fixed4::parse(QString::number(mToolStrip->ofxbox()->value(), 'f', 4)),
+                            Fixed4::parse(QString::number(mToolStrip->ofybox()->value(), 'f', 4)),
+                            mToolStrip->previewOpt1()->isChecked());
+    mPreview->redraw();
+}
+
+void MainWindow::chooseZoom(int zoom)
+{
+    mPreview->setZoom(zoom);
+    redrawPreview();
+    mActions->action(QStringLiteral("Zoom%1").arg(zoom))->setChecked(true);
+}
+
+void MainWindow::styleReplaced()
+{
+    const QSignalBlocker noX(mToolStrip->ofxbox());
+    const QSignalBlocker noY(mToolStrip->ofybox());
+    mToolStrip->ofxbox()->setValue(mStyle->header().offsetX);
+    mToolStrip->ofybox()->setValue(mStyle->header().offsetY);
+    readPrinterMetrics();
+    redrawPreview();
+}
+
+void MainWindow::formOffsetChanged()
+{
+    mStyle->rebuildHeader(mToolStrip->ofxbox()->text(), mToolStrip->ofybox()->text(),
+                          mLeftPages->width(), mPreview->zoom());
+    redrawPreview();
+}
+
+void MainWindow::leftPageActivated(int index)
+{
+    mSession.ready = false;
+    const QString banner = index == 2 ? mPresentation.banner : QStringLiteral("bar1.bmp");
+    if (!banner.isEmpty())
+        mPreview->setBanner(mSession.folders().install + QStringLiteral("/images/") + banner);
+    mSession.ready = true;
+    redrawPreview();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (mShown)
+        redrawPreview();
 }
 
 void MainWindow::prepareDatabases()
@@ -176,36 +261,6 @@ void MainWindow::openDefaultStyle()
     mStyle->newStyle();
     if (!mPresentation.defaultStyle.isEmpty())
         mStyle->open(mSession.folders().styleFolder() + u'/' + mPresentation.defaultStyle);
-}
-
-UserSettings MainWindow::settingsFromControls() const
-{
-    UserSettings settings;
-    settings.zipChange = mPrintSettings->zipOption();
-    for (int i = 0; i < settings.items.size(); ++i)
-        settings.items[i] = mPrintSettings->fixitem(i + 1)->text();
-    settings.fixKingaku = mPrintSettings->fixkingaku()->text();
-    settings.copies = mToolStrip->copies()->value();
-    settings.previewLocate = mToolStrip->previewOpt1()->isChecked();
-    settings.datePrint = mToolStrip->noDateBox()->isChecked();
-    settings.itemFix = mPrintSettings->itemFixBox()->isChecked();
-    settings.yenMark = mPrintSettings->yenMarkBox()->isChecked();
-    settings.rirekiWrite = mPrintSettings->noHistoryBox()->isChecked();
-    return settings;
-}
-
-void MainWindow::applySettings(const UserSettings &settings)
-{
-    mPrintSettings->setZipOption(settings.zipChange);
-    for (int i = 0; i < settings.items.size(); ++i)
-        mPrintSettings->fixitem(i + 1)->setText(settings.items[i]);
-    mPrintSettings->fixkingaku()->setText(settings.fixKingaku);
-    mToolStrip->copies()->setValue(settings.copies);
-    mToolStrip->previewOpt1()->setChecked(settings.previewLocate);
-    mToolStrip->noDateBox()->setChecked(settings.datePrint);
-    mPrintSettings->itemFixBox()->setChecked(settings.itemFix);
-    mPrintSettings->yenMarkBox()->setChecked(settings.yenMark);
-    mPrintSettings->noHistoryBox()->setChecked(settings.rirekiWrite);
 }
 
 void MainWindow::loadPlacement()
@@ -246,5 +301,5 @@ bool MainWindow::closeQuery()
 void MainWindow::formClose()
 {
     mStyle->save();
-    settingsFromControls().write(mSession.folders().settingsFile());
+    ControlSettings::read(*mPrintSettings, *mToolStrip).write(mSession.folders().settingsFile());
 }

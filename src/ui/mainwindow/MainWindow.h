@@ -3,19 +3,21 @@
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
 #include "platform/QtDialogs.h"
+#include "printing/CurrentPrinter.h"
+#include "render/StyleRenderer.h"
 
 #include <QMainWindow>
 
 class MainActions;
+class PreviewPane;
 class PrintSettingsPage;
 class QLabel;
 class QTabWidget;
 class StyleDocument;
 class ToolStrip;
-struct UserSettings;
 
-// The program's one main window: it owns the session, assembles the pages
-// and runs the start-up and close sequences.
+// The program's one main window: it owns the session, assembles the pages,
+// connects the commands and runs the start-up and close sequences.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -31,14 +33,17 @@ public:
     Session &session() { return mSession; }
     const MainActions &actions() const { return *mActions; }
     StyleDocument &style() { return *mStyle; }
+    PreviewPane &preview() { return *mPreview; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildPages();
     QWidget *buildHeader();
+    void connectPreview();
     void runCreationSequence();
     void runShowSequence();
     void prepareDatabases();
@@ -46,20 +51,27 @@ private:
     // Saves the placement in every case; false when closing must wait.
     bool closeQuery();
     void formClose();
-
-    UserSettings settingsFromControls() const;
-    void applySettings(const UserSettings &settings);
     void loadPlacement();
     void savePlacement() const;
+
+    void readPrinterMetrics();
+    void redrawPreview();
+    void chooseZoom(int zoom);
+    void styleReplaced();
+    void formOffsetChanged();
+    void leftPageActivated(int index);
 
     QtDialogs mQtDialogs;
     Dialogs &mDialogs;
     Session mSession;
     EditionPresentation mPresentation;
+    StyleRenderer mRenderer;
+    CurrentPrinter mPrinter;
     StyleDocument *mStyle = nullptr;
     MainActions *mActions = nullptr;
     ToolStrip *mToolStrip = nullptr;
     PrintSettingsPage *mPrintSettings = nullptr;
+    PreviewPane *mPreview = nullptr;
     QTabWidget *mLeftPages = nullptr;
     QTabWidget *mRightPages = nullptr;
     QLabel *mListBanner = nullptr;

@@ -3,11 +3,15 @@
 #include "app/UserSettings.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "styleeditor/StyleEditorPage.h"
 #include "text/FileOps.h"
 
 #include "support/TempDataHome.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <QTabWidget>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -77,6 +81,38 @@ TEST(MainWindowClose, RefusedWhileTheCsvImportRunsButPlacementIsSaved)
     window.session().csvImportRunning = false;
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(QFileInfo::exists(window.session().folders().settingsFile()));
+}
+
+} // namespace
+
+namespace {
+
+// The presentation reaches the real controls: captions, slots and visibility.
+TEST(MainWindowPresentation, EditionControlsFollowTheTable)
+{
+    TempDataHome home;
+    QTemporaryDir install;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("vindra_xe2"), install.path(), &dialogs);
+    window.show();
+    QApplication::processEvents();
+
+    const auto *gbtn7 = window.findChild<QAbstractButton *>(QStringLiteral("gbtn7"));
+    EXPECT_EQ(gbtn7->text(), QStringLiteral("引換金"));
+    EXPECT_EQ(StyleEditorPage::slotOf(gbtn7), 41);
+    // Hidden by the presentation, not merely on a page in the background.
+    EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("btn8"))->isHidden());
+    EXPECT_FALSE(window.findChild<QWidget *>(QStringLiteral("fixkingaku"))->isHidden());
+    EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("fixitem5"))->isHidden());
+    EXPECT_EQ(window.findChild<QMenu *>(QStringLiteral("N13"))->title(), QStringLiteral("お届け先リスト(&C)"));
+    EXPECT_EQ(window.actions().action(QStringLiteral("N25"))->text(), QStringLiteral("送り状編集"));
+    EXPECT_EQ(window.actions().action(QStringLiteral("ActionPreviewEdit"))->text(),
+              QStringLiteral("選択中のお届け先を送り状編集"));
+    EXPECT_FALSE(window.actions().action(QStringLiteral("N22"))->isVisible());
+    EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("Bevel3"))->isVisible());
+    const auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("お届け先リスト"));
+    window.close();
 }
 
 } // namespace

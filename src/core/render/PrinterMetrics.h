@@ -1,0 +1,25 @@
+#pragma once
+
+#include "render/Fixed4.h"
+
+#include <QRect>
+
+// The printer's geometry in the units the renderer and the preview use: its
+// resolution and, in whole millimetres, the paper, the printable area and
+// where the printable area starts on the paper.
+struct PrinterMetrics
+{
+    Fixed4 dpiX = Fixed4::fromInt(600);
+    Fixed4 dpiY = Fixed4::fromInt(600);
+    qint64 offXmm = 0;
+    qint64 offYmm = 0;
+    qint64 physWmm = 210;
+    qint64 physHmm = 297;
+    Fixed4 pageWmm = Fixed4::fromInt(210);
+    Fixed4 pageHmm = Fixed4::fromInt(297);
+
+    // From device pixels: paper is the whole sheet, page the printable area,
+    // both in the printer's pixels with the sheet's top-left at (0, 0).
+    static PrinterMetrics fromDevicePixels(int dpiX, int dpiY, const QRect &paper,
+                                           const QRect &page);
+};

@@ -1,0 +1,133 @@
+#include "preview/PreviewPane.h"
+
+#include "app/Session.h"
+#include "platform/ErrorBoundary.h"
+#include "preview/PreviewSurface.h"
+#include "render/RenderOptions.h"
+#include "render/StyleRenderer.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dialogs,
+                         QWidget *parent)
+    : QWidget(parent)
+    , mSession(session)
+    , mRenderer(renderer)
+    , mDialogs(dialogs)
+    , mBanner(new QLabel)
+    , mScroll(new QScrollArea)
+    , mSheet(new QWidget)
+    , mSurface(new PreviewSurface(mSheet))
+{
+    setObjectName(QStringLiteral("TabPreview"));
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("GradPan1"));
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->addWidget(new QLabel(QStringLiteral("印刷プレビュー  送り状をダブルクリックで編集")));
+    auto *edit = new QPushButton(QStringLiteral("送り状編集"));
+    edit->setObjectName(QStringLiteral("Button1"));
+    headerLayout->addWidget(edit);
+    const int zooms[] = {100, 120, 150, 200};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QPushButton(QStringLiteral("%1%").arg(zooms[i]));
+        button->setObjectName(QStringLiteral("GradBtn%1").arg(i + 1));
+        connect(button, &QPushButton::clicked, this,
+                [this, zoom = zooms[i]] { emit zoomButtonPressed(zoom); });
+        headerLayout->addWidget(button);
+    }
+    headerLayout->addStretch();
+    mBanner->setObjectName(QStringLiteral("previewBanner"));
+    headerLayout->addWidget(mBanner);
+    connect(edit, &QPushButton::clicked, this, &PreviewPane::surfaceClicked);
+
+    mSheet->setObjectName(QStringLiteral("Panel1"));
+    mSheet->setAutoFillBackground(true);
+    QPalette sheetColour = mSheet->palette();
+    sheetColour.setColor(QPalette::Window, QColor(51, 51, 102));
+    mSheet->setPalette(sheetColour);
+    mScroll->setObjectName(QStringLiteral("ScrollBox1"));
+    mScroll->setWidget(mSheet);
+    mScroll->setBackgroundRole(QPalette::Base);
+    mScroll->horizontalScrollBar()->setSingleStep(10);
+    mScroll->verticalScrollBar()->setSingleStep(10);
+    connect(mSurface, &PreviewSurface::clicked, this, &PreviewPane::surfaceClicked);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header);
+    layout->addWidget(mScroll, 1);
+}
+
+void PreviewPane::setZoom(int zoom)
+{
+    mZoom = qBound(5, zoom, 200);
+}
+
+void PreviewPane::setFormOffset(Fixed4 x, Fixed4 y, bool onPreview)
+{
+    mOffsetX = x;
+    mOffsetY = y;
+    mOffsetOnPreview = onPreview;
+}
+
+void PreviewPane::setBanner(const QString &imageFile)
+{
+    mBanner->setPixmap(QPixmap(imageFile));
+}
+
+Fixed4 PreviewPane::screenDpiX() const
+{
+    return Fixed4::fromInt(logicalDpiX());
+}
+
+Fixed4 PreviewPane::screenDpiY() const
+{
+    return Fixed4::fromInt(logicalDpiY());
+}
+
+const PreviewLayout &PreviewPane::layOut()
+{
+    mLayout = PreviewLayout::compute(mPrinter, screenDpiX(), screenDpiY(), mZoom);
+    mSheet->resize(mLayout.sheet);
+    mSurface->setGeometry(mLayout.surface);
+    return mLayout;
+}
+
+void PreviewPane::redraw()
+{
+    if (!mSession.ready || mSession.styleLines.isEmpty())
+        return;
+    layOut();
+    QImage image(mLayout.surface.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        // The printable area is blanked with the surface's pen of the last pass.
+        mCanvas.setBrushKind(BrushKind::Solid);
+        mCanvas.setBrushColour(Qt::white);
+        mCanvas.applyTo(painter);
+        painter.drawRect(0, 0, mLayout.blanked.width() - 1, mLayout.blanked.height() - 1);
+
+        RenderOptions options;
+        options.styleLines = mSession.styleLines;
+        options.formOffsetX = mOffsetX;
+        options.formOffsetY = mOffsetY;
+        options.formOffsetOnPreview = mOffsetOnPreview;
+        options.zoom = mZoom;
+        options.previewResolutionX = mLayout.sx;
+        options.screenDpiX = screenDpiX();
+        options.screenDpiY = screenDpiY();
+        options.styleFolder = mSession.folders().styleFolder();
+        reportErrors(mDialogs, [&] {
+            mRenderer.drawStyle(mCanvas, painter, false, Fixed4::fromInt(mLayout.sx),
+                                Fixed4::fromInt(mLayout.sy), options);
+        });
+    }
+    mSurface->setImage(std::move(image));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "render/Fixed4.h"
+#include "render/PreviewLayout.h"
+#include "render/PrinterMetrics.h"
+#include "render/RenderCanvas.h"
+
+#include <QWidget>
+
+class Dialogs;
+class PreviewSurface;
+class QLabel;
+class QScrollArea;
+class Session;
+class StyleRenderer;
+
+// The page "プレビュー": the printer's sheet to scale with the printable area
+// inside it, showing the loaded style with the current data. A redraw request
+// lays the sheet out and draws the style exactly once into the surface's picture.
+class PreviewPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dialogs,
+                QWidget *parent = nullptr);
+
+    void setPrinterMetrics(const PrinterMetrics &metrics) { mPrinter = metrics; }
+    const PrinterMetrics &printerMetrics() const { return mPrinter; }
+    void setZoom(int zoom);
+    int zoom() const { return mZoom; }
+    // The whole-form offset fields and whether the preview applies them.
+    void setFormOffset(Fixed4 x, Fixed4 y, bool onPreview);
+    void setBanner(const QString &imageFile);
+
+    // Lays the sheet out for the current printer and zoom; the print pass takes
+    // its pen widths from the resulting preview resolution.
+    const PreviewLayout &layOut();
+    const PreviewLayout &layout() const { return mLayout; }
+    // Draws now, unless start-up has not composed the first waybill yet or no
+    // style is loaded. A bad number in the style stops the drawing with a message;
+    // what was drawn before it stays.
+    void redraw();
+
+    PreviewSurface *surface() const { return mSurface; }
+    Fixed4 screenDpiX() const;
+    Fixed4 screenDpiY() const;
+
+signals:
+    // The user picked a zoom with one of the page's buttons.
+    void zoomButtonPressed(int zoom);
+    void surfaceClicked();
+
+private:
+    Session &mSession;
+    StyleRenderer &mRenderer;
+    Dialogs &mDialogs;
+    RenderCanvas mCanvas;
+    PrinterMetrics mPrinter;
+    PreviewLayout mLayout;
+    int mZoom = 110;
+    Fixed4 mOffsetX;
+    Fixed4 mOffsetY;
+    bool mOffsetOnPreview = false;
+
+    QLabel *mBanner;
+    QScrollArea *mScroll;
+    QWidget *mSheet;
+    PreviewSurface *mSurface;
+};

@@ -1,0 +1,45 @@
+#include "render/PreviewLayout.h"
+#include "render/PrinterMetrics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrinterMetrics, WholeMillimetresFromDevicePixels)
+{
+    // A4 at 600 dpi: 4960 x 7016 pixels, printable area inset by 100 pixels (4.23 mm).
+    const PrinterMetrics m = PrinterMetrics::fromDevicePixels(600, 600, QRect(0, 0, 4960, 7016),
+                                                              QRect(100, 100, 4760, 6816));
+    EXPECT_EQ(m.physWmm, 210);
+    EXPECT_EQ(m.physHmm, 297);
+    EXPECT_EQ(m.offXmm, 4);
+    EXPECT_EQ(m.offYmm, 4);
+    EXPECT_EQ(m.pageWmm, Fixed4::fromInt(202)); // 201.5 mm rounds to even
+    EXPECT_EQ(m.pageHmm, Fixed4::fromInt(289));
+}
+
+TEST(PreviewLayout, SheetAndSurfaceFollowThePrinterAtTheZoom)
+{
+    PrinterMetrics printer;
+    printer.physWmm = 208;
+    printer.physHmm = 295;
+    printer.offXmm = 4;
+    printer.offYmm = 4;
+    printer.pageWmm = Fixed4::fromInt(200);
+    printer.pageHmm = Fixed4::fromInt(287);
+    const Fixed4 dpi = Fixed4::fromInt(96);
+
+    const PreviewLayout at100 = PreviewLayout::compute(printer, dpi, dpi, 100);
+    EXPECT_EQ(at100.surface, QRect(15, 15, 755, 1084));
+    EXPECT_EQ(at100.sx, 96);
+    EXPECT_EQ(at100.sheet, QSize(786, 1115));
+    EXPECT_EQ(at100.blanked, QSize(756, 1085));
+
+    const PreviewLayout at110 = PreviewLayout::compute(printer, dpi, dpi, 110);
+    EXPECT_EQ(at110.sx, 105);
+    EXPECT_EQ(at110.sy, 105);
+    EXPECT_EQ(at110.surface.topLeft(), QPoint(17, 17)); // 16.63 rounds up
+    EXPECT_EQ(at110.surface.width(), 831);              // 831.49 is cut
+}
+
+} // namespace
