@@ -37,6 +37,17 @@ enum Field
 const QString DefaultFont = QStringLiteral("ＭＳ 明朝");
 const QString DefaultSize = QStringLiteral("12");
 
+// Field 2 of a line as fieldAt reads it, without copying: a composition looks
+// up every slot this way across the whole style.
+QStringView slotField(QStringView line)
+{
+    const qsizetype first = line.indexOf(u';');
+    if (first < 0)
+        return line;
+    const qsizetype second = line.indexOf(u';', first + 1);
+    return line.sliced(first + 1, (second < 0 ? line.size() : second) - first - 1);
+}
+
 } // namespace
 
 StyleItemServices::StyleItemServices(QStringList &styleLines)
@@ -93,7 +104,7 @@ void StyleItemServices::chrchange(int slot, const QString &text)
 {
     const QString slotText = QString::number(slot);
     for (QString &line : mLines) {
-        if (fieldAt(line, Slot) != slotText)
+        if (slotField(line) != slotText)
             continue;
         TextItemLine item(line);
         item.setField(Text, storableText(text));

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {

@@ -10,6 +10,9 @@
 #include "waybill/SingleDataLine.h"
 #include "waybill/TimeSlots.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace L = SingleDataLine;
 
 namespace {
@@ -18,11 +21,12 @@ const QString YenMark = QStringLiteral("\\");
 
 // The values of the first row of a query, read by column rather than split
 // from a ";" line, so a value holding ";" stays in its own column. Missing
-// rows and columns read as empty.
-QStringList firstRow(const QString &path, const QString &sql, const QVariantList &values,
-                     int columns)
+// rows and columns read as empty. Runs on the open connection when there is one.
+QStringList firstRow(SQLiteDatabase *open, const QString &path, const QString &sql,
+                     const QVariantList &values, int columns)
 {
-    SQLiteDatabase database(path);
+    std::optional<SQLiteDatabase> own;
+    SQLiteDatabase &database = open ? *open : own.emplace(path);
     const SQLiteTable table = database.getTable(sql, values);
     QStringList row(columns);
     if (table.eof())
@@ -53,11 +57,28 @@ constexpr int LastClearedSlot = 120;
 
 } // namespace
 
+WaybillComposer::Batch::Batch(WaybillComposer &composer)
+    : mComposer(composer)
+{
+    composer.mAddressDb =
+        std::make_unique<SQLiteDatabase>(composer.mSession.folders().addressDbPath());
+    composer.mMembersDb =
+        std::make_unique<SQLiteDatabase>(composer.mSession.folders().membersDbPath());
+}
+
+WaybillComposer::Batch::~Batch()
+{
+    mComposer.mAddressDb.reset();
+    mComposer.mMembersDb.reset();
+}
+
 WaybillComposer::WaybillComposer(Session &session, StyleItemServices &items)
     : mSession(session)
     , mItems(items)
     , mDataFile(session.folders().singleDataFile())
 {}
+
+WaybillComposer::~WaybillComposer() = default;
 
 void WaybillComposer::currentData(const QString &destinationId, const CompositionOptions &options)
 {
@@ -103,7 +124,7 @@ void WaybillComposer::setSenderData(const QString &senderId)
     padLines();
     const int id = std::max(1, strToIntDef(senderId, 0));
     const QStringList sender = firstRow(
-        mSession.folders().addressDbPath(),
+        mAddressDb.get(), mSession.folders().addressDbPath(),
         QStringLiteral("SELECT ID,NAMAE1 as \"cnt::text\",ZIPCODE as \"cnt::text\",AREA as "
                        "\"cnt::text\",CITY as \"cnt::text\",LOCATION as \"cnt::text\",BUILDING as "
                        "\"cnt::text\",TEL as \"cnt::text\",tagchr1 as \"cnt::text\",tagchr2 as "
@@ -175,13 +196,13 @@ void WaybillComposer::composeFromAddressBook(const QString &destinationId,
     QStringList member(16);
     if (!destinationId.isEmpty()) {
         address = firstRow(
-            mSession.folders().addressDbPath(),
+            mAddressDb.get(), mSession.folders().addressDbPath(),
             QStringLiteral("SELECT ID,namae1 as \"cnt::text\",namae2 as \"cnt::text\",zipcode as "
                            "\"cnt::text\",area as \"cnt::text\",city as \"cnt::text\",location as "
                            "\"cnt::text\",building as \"cnt::text\",tel as \"cnt::text\" FROM "
                            "address where id=?"),
             {destinationId}, 9);
-        member = firstRow(mSession.folders().membersDbPath(),
+        member = firstRow(mMembersDb.get(), mSession.folders().membersDbPath(),
                           QStringLiteral("select * FROM memberitem where userID=? and  kind=?"),
                           {destinationId, mSession.editionCode()}, 16);
         if (!options.fixedItems)

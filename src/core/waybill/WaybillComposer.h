@@ -4,7 +4,10 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class Session;
+class SQLiteDatabase;
 class StyleItemServices;
 
 // Builds the current waybill (Session::singleData) from the address book or
@@ -16,7 +19,22 @@ class StyleItemServices;
 class WaybillComposer
 {
 public:
+    // Keeps the address and members files open while it lives, for a run of
+    // compositions such as a batch print; otherwise each query opens its file.
+    class Batch
+    {
+    public:
+        explicit Batch(WaybillComposer &composer);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        WaybillComposer &mComposer;
+    };
+
     WaybillComposer(Session &session, StyleItemServices &items);
+    ~WaybillComposer();
 
     // The file that file mode reads; the work folder's "singledata.txt" unless set.
     void setDataFile(const QString &path) { mDataFile = path; }
@@ -57,4 +75,6 @@ private:
     StyleItemServices &mItems;
     QString mDataFile;
     FixedTexts mFixedBackup;
+    std::unique_ptr<SQLiteDatabase> mAddressDb; // open during a batch
+    std::unique_ptr<SQLiteDatabase> mMembersDb;
 };

@@ -374,6 +374,22 @@ TEST(WaybillComposer, FileModeWithAMissingOrShortFileStillGivesEveryLine)
     }
 }
 
+TEST(WaybillComposer, BatchKeepsTheFilesOpenAndSeesEveryChange)
+{
+    Bench bench(20);
+    bench.addMember({});
+    WaybillComposer::Batch batch(bench.composer);
+    bench.composer.currentData(QStringLiteral("1"), Bench::addressBook());
+    EXPECT_EQ(bench.slot(6), QStringLiteral("山田太郎"));
+    EXPECT_EQ(bench.slot(16), QStringLiteral("オルベニ商店"));
+
+    SQLiteDatabase(bench.folders.addressDbPath())
+        .execSQL(QStringLiteral("UPDATE address SET NAMAE1='佐藤' WHERE ID=1"));
+    bench.composer.currentData(QStringLiteral("1"), Bench::addressBook());
+    EXPECT_EQ(bench.slot(6), QStringLiteral("佐藤太郎"));
+    EXPECT_EQ(bench.slot(31), QStringLiteral("書籍"));
+}
+
 TEST(WaybillComposer, ValueHoldingASemicolonStaysInItsLine)
 {
     Bench bench(40);
