@@ -33,6 +33,7 @@ ZipGuideDialog::ZipGuideDialog(Dialogs &dialogs, const QString &zipDbPath,
     // Every row has the same height, so the view never measures the rows.
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->setFixedWidth(12); // the blank fixed column
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(0, 80);
