@@ -2,10 +2,10 @@
 
 #include "mainwindow/PrintSettingsPage.h"
 #include "mainwindow/ToolStrip.h"
+#include "widgets/NumberEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QSpinBox>
 
 namespace ControlSettings {
 
@@ -16,7 +16,7 @@ UserSettings read(const PrintSettingsPage &page, const ToolStrip &strip)
     for (int i = 0; i < settings.items.size(); ++i)
         settings.items[i] = page.fixitem(i + 1)->text();
     settings.fixKingaku = page.fixkingaku()->text();
-    settings.copies = strip.copies()->value();
+    settings.copies = strip.copies()->asInteger();
     settings.previewLocate = strip.previewOpt1()->isChecked();
     settings.datePrint = strip.noDateBox()->isChecked();
     settings.itemFix = page.itemFixBox()->isChecked();

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/WindowPlacement.h"
+#include "mainwindow/CompositionInputs.h"
 #include "mainwindow/ControlSettings.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/PresentationApplier.h"
@@ -11,6 +12,7 @@
 #include "store/DatabaseFiles.h"
 #include "style/StyleDocument.h"
 #include "styleeditor/StyleEditorPage.h"
+#include "widgets/NumberEdit.h"
 #include "text/FileOps.h"
 
 #include <QAction>
@@ -19,14 +21,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -53,6 +53,9 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
                                    Editions::detect(exeFileName), exeFileName),
                mDialogs)
     , mPresentation(EditionPresentation::forEdition(mSession.editionCode()))
+    , mItems(mSession.styleLines)
+    , mComposer(mSession, mItems)
+    , mHistory(mSession)
     , mStyle(new StyleDocument(mSession, this))
 {
     setObjectName(QStringLiteral("fdraymo"));
@@ -100,6 +103,45 @@ void MainWindow::buildPages()
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connectPreview();
+    connectComposition();
+}
+
+void MainWindow::connectComposition()
+{
+    mStyle->setDateSlotReset(&WaybillComposer::resetDateItems);
+    connect(mStyle, &StyleDocument::replaced, this, [this] { mItems.clearSelection(); });
+    const auto applyFixed = [this] {
+        reportErrors(mDialogs, [this] {
+            mComposer.applyFixedItems(mPrintSettings->itemFixBox()->isChecked(),
+                                      CompositionInputs::fixedTexts(*mPrintSettings));
+        });
+        redrawPreview();
+    };
+    connect(mPrintSettings->itemFixBox(), &QCheckBox::clicked, this, applyFixed);
+    for (int number = 1; number <= 5; ++number)
+        connect(mPrintSettings->fixitem(number), &QLineEdit::returnPressed, this, applyFixed);
+    connect(mPrintSettings->fixkingaku(), &QLineEdit::returnPressed, this, applyFixed);
+    const auto applyDate = [this] {
+        mComposer.setPrintDate(CompositionInputs::printDate(*mToolStrip));
+        redrawPreview();
+    };
+    connect(mToolStrip->printDate(), &QDateEdit::dateChanged, this, applyDate);
+    connect(mToolStrip->noDateBox(), &QCheckBox::clicked, this, applyDate);
+    connect(mPrintSettings->recordHistoryButton(), &QPushButton::clicked, this, [this] {
+        mHistory.recordWithoutPrinting(mLeftPages->currentIndex() == 0,
+                                       CompositionInputs::printDate(*mToolStrip));
+    });
+}
+
+void MainWindow::composeCurrent(const QString &destinationId)
+{
+    reportErrors(mDialogs, [&] {
+        // The sender list arrives with sender management; until then sender 1 prints.
+        mComposer.currentData(destinationId,
+                              CompositionInputs::options(*mPrintSettings, *mToolStrip,
+                                                         mLeftPages->currentIndex() == 2, QString()));
+    });
+    redrawPreview();
 }
 
 void MainWindow::connectPreview()
@@ -119,8 +161,8 @@ void MainWindow::connectPreview()
     });
     connect(mLeftPages, &QTabWidget::currentChanged, this, &MainWindow::leftPageActivated);
     connect(mToolStrip->previewOpt1(), &QCheckBox::clicked, this, &MainWindow::redrawPreview);
-    connect(mToolStrip->ofxbox(), &QDoubleSpinBox::valueChanged, this, &MainWindow::formOffsetChanged);
-    connect(mToolStrip->ofybox(), &QDoubleSpinBox::valueChanged, this, &MainWindow::formOffsetChanged);
+    connect(mToolStrip->ofxbox(), &NumberEdit::change, this, &MainWindow::formOffsetChanged);
+    connect(mToolStrip->ofybox(), &NumberEdit::change, this, &MainWindow::formOffsetChanged);
     connect(mStyle, &StyleDocument::replaced, this, &MainWindow::styleReplaced);
 }
 
@@ -184,8 +226,12 @@ void MainWindow::runShowSequence()
                            *mPrintSettings, *mToolStrip);
     prepareDatabases();
     openDefaultStyle();
+    mComposer.clearSlots();
+    mItems.clearSelection();
+    mToolStrip->printDate()->setDate(QDate::currentDate());
 
     mSession.ready = true;
+    composeCurrent();
     mActions->action(QStringLiteral("Zoom120"))->setChecked(true);
     loadPlacement();
     mPreview->setZoom(110);
@@ -197,12 +243,13 @@ void MainWindow::readPrinterMetrics()
 {
     mPreview->setPrinterMetrics(mPrinter.metrics());
     mPreview->layOut();
+    mItems.setPreviewMetrics(mPreview->zoom(), mPreview->logicalDpiX(), mPreview->logicalDpiY());
 }
 
 void MainWindow::redrawPreview()
 {
-    mPreview->setFormOffset(Fixed4::parse(QString::number(mToolStrip->ofxbox()->value(), 'f', 4)),
-                            Fixed4::parse(QString::number(mToolStrip->ofybox()->value(), 'f', 4)),
+    mPreview->setFormOffset(Fixed4::parse(mToolStrip->ofxbox()->asText()),
+                            Fixed4::parse(mToolStrip->ofybox()->asText()),
                             mToolStrip->previewOpt1()->isChecked());
     mPreview->redraw();
 }
@@ -210,6 +257,7 @@ void MainWindow::redrawPreview()
 void MainWindow::chooseZoom(int zoom)
 {
     mPreview->setZoom(zoom);
+    mItems.setPreviewMetrics(zoom, mPreview->logicalDpiX(), mPreview->logicalDpiY());
     redrawPreview();
     mActions->action(QStringLiteral("Zoom%1").arg(zoom))->setChecked(true);
 }
@@ -238,7 +286,9 @@ void MainWindow::leftPageActivated(int index)
     if (!banner.isEmpty())
         mPreview->setBanner(mSession.folders().install + QStringLiteral("/images/") + banner);
     mSession.ready = true;
-    redrawPreview();
+    // The destination list arrives with the address book; until then the list
+    // page composes as if no destination were selected.
+    composeCurrent();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

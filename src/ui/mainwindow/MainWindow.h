@@ -4,7 +4,10 @@
 #include "app/Session.h"
 #include "platform/QtDialogs.h"
 #include "printing/CurrentPrinter.h"
+#include "history/HistoryRecorder.h"
 #include "render/StyleRenderer.h"
+#include "style/StyleItemServices.h"
+#include "waybill/WaybillComposer.h"
 
 #include <QMainWindow>
 
@@ -60,12 +63,19 @@ private:
     void styleReplaced();
     void formOffsetChanged();
     void leftPageActivated(int index);
+    // Composes the waybill of the destination (empty: none or the saved file)
+    // from the controls' current state, then redraws.
+    void composeCurrent(const QString &destinationId = {});
+    void connectComposition();
 
     QtDialogs mQtDialogs;
     Dialogs &mDialogs;
     Session mSession;
     EditionPresentation mPresentation;
     StyleRenderer mRenderer;
+    StyleItemServices mItems;
+    WaybillComposer mComposer;
+    HistoryRecorder mHistory;
     CurrentPrinter mPrinter;
     StyleDocument *mStyle = nullptr;
     MainActions *mActions = nullptr;

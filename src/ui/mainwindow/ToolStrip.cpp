@@ -1,15 +1,15 @@
 #include "mainwindow/ToolStrip.h"
 
 #include "mainwindow/MainActions.h"
+#include "widgets/NumberEdit.h"
+#include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSpinBox>
 
 namespace {
 
@@ -20,23 +20,29 @@ T *named(T *widget, const char *name)
     return widget;
 }
 
-QDoubleSpinBox *offsetBox(const char *name)
+NumberEdit *numberField(const char *name, double minimum, double maximum, int decimals)
 {
-    auto *box = named(new QDoubleSpinBox, name);
-    box->setRange(-300, 300);
-    box->setDecimals(1);
-    box->setSingleStep(1);
-    return box;
+    auto *field = named(new NumberEdit, name);
+    field->setFigure(decimals);
+    field->setValidMinus(minimum < 0);
+    field->setMinimum(minimum);
+    field->setMaximum(maximum);
+    field->setLimit(true);
+    field->setIncrement(1);
+    field->setFixedWidth(64);
+    return field;
 }
 
-// A caption above a control, as the strip's groups are laid out.
-QWidget *captioned(const QString &caption, QWidget *control)
+// A caption above a numeric field with its up-down buttons.
+QWidget *captioned(const QString &caption, NumberEdit *field, const char *upDownName)
 {
     auto *group = new QWidget;
     auto *layout = new QGridLayout(group);
     layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(new QLabel(caption), 0, 0);
-    layout->addWidget(control, 1, 0);
+    layout->setHorizontalSpacing(0);
+    layout->addWidget(new QLabel(caption), 0, 0, 1, 2);
+    layout->addWidget(field, 1, 0);
+    layout->addWidget(named(new UpDown(field), upDownName), 1, 1);
     return group;
 }
 
@@ -44,10 +50,10 @@ QWidget *captioned(const QString &caption, QWidget *control)
 
 ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     : QToolBar(parent)
-    , mOfx(offsetBox("ofxbox"))
-    , mOfy(offsetBox("ofybox"))
+    , mOfx(numberField("ofxbox", -300, 300, 1))
+    , mOfy(numberField("ofybox", -300, 300, 1))
     , mPreviewOpt1(named(new QCheckBox(QStringLiteral("全体位置も反映させる")), "previewOpt1"))
-    , mCopies(named(new QSpinBox, "NumberEdit1"))
+    , mCopies(numberField("NumberEdit1", 1, 1000, 0))
     , mPrintDate(named(new QDateEdit, "DateTimePicker1"))
     , mCheckBox2(named(new QCheckBox(QStringLiteral("印刷しない")), "CheckBox2"))
 {
@@ -61,12 +67,12 @@ ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     addSeparator()->setObjectName(QStringLiteral("Bevel3"));
     addAction(actions.action(QStringLiteral("ActionExit")));
     addSeparator();
-    addWidget(captioned(QStringLiteral("左右位置(mm)"), mOfx));
-    addWidget(captioned(QStringLiteral("上下位置(mm)"), mOfy));
+    addWidget(captioned(QStringLiteral("左右位置(mm)"), mOfx, "UpDown1"));
+    addWidget(captioned(QStringLiteral("上下位置(mm)"), mOfy, "UpDown2"));
     addWidget(mPreviewOpt1);
     addSeparator();
-    mCopies->setRange(1, 1000);
-    addWidget(captioned(QStringLiteral("枚数(単票時)"), mCopies));
+    mCopies->setValue(1);
+    addWidget(captioned(QStringLiteral("枚数(単票時)"), mCopies, "UpDown3"));
     auto *paper = named(new QComboBox, "RadioGroup2");
     auto *paperLabel = named(new QLabel(QStringLiteral("用紙の種類")), "Label11");
     addWidget(paperLabel)->setVisible(false);

@@ -3,10 +3,9 @@
 #include <QToolBar>
 
 class MainActions;
+class NumberEdit;
 class QCheckBox;
 class QDateEdit;
-class QDoubleSpinBox;
-class QSpinBox;
 
 // The tool strip across the top: print and view commands, the whole-form
 // offsets, the number of copies, the paper variant and the print date.
@@ -17,18 +16,18 @@ class ToolStrip : public QToolBar
 public:
     ToolStrip(const MainActions &actions, QWidget *parent = nullptr);
 
-    QDoubleSpinBox *ofxbox() const { return mOfx; }
-    QDoubleSpinBox *ofybox() const { return mOfy; }
+    NumberEdit *ofxbox() const { return mOfx; }
+    NumberEdit *ofybox() const { return mOfy; }
     QCheckBox *previewOpt1() const { return mPreviewOpt1; }
-    QSpinBox *copies() const { return mCopies; }
+    NumberEdit *copies() const { return mCopies; }
     QDateEdit *printDate() const { return mPrintDate; }
     QCheckBox *noDateBox() const { return mCheckBox2; }
 
 private:
-    QDoubleSpinBox *mOfx;
-    QDoubleSpinBox *mOfy;
+    NumberEdit *mOfx;
+    NumberEdit *mOfy;
     QCheckBox *mPreviewOpt1;
-    QSpinBox *mCopies;
+    NumberEdit *mCopies;
     QDateEdit *mPrintDate;
     QCheckBox *mCheckBox2;
 };
