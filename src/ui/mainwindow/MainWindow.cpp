@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "addressbook/PhraseListDialog.h"
 #include "app/WindowPlacement.h"
 #include "mainwindow/CompositionInputs.h"
 #include "mainwindow/ControlSettings.h"
@@ -13,6 +14,7 @@
 #include "style/StyleDocument.h"
 #include "styleeditor/StyleEditorPage.h"
 #include "widgets/NumberEdit.h"
+#include "zipcode/ZipGuideDialog.h"
 #include "text/FileOps.h"
 
 #include <QAction>
@@ -61,6 +63,25 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
     setObjectName(QStringLiteral("fdraymo"));
     buildPages();
     runCreationSequence();
+    createDialogs();
+}
+
+// Each dialog is made once and kept for the whole run.
+void MainWindow::createDialogs()
+{
+    mPhraseList = new PhraseListDialog(mDialogs, mSession.folders().membersDbPath(), this);
+    mZipGuide = new ZipGuideDialog(mDialogs, mSession.folders().zipDbPath(),
+                                   mSession.folders().install, this);
+
+    QAction *phrases = mActions->action(QStringLiteral("ActionChrList"));
+    phrases->setEnabled(true);
+    connect(phrases, &QAction::triggered, this, [this] {
+        mPhraseList->setHeading(mActions->action(QStringLiteral("SpeedButton4"))->text());
+        mPhraseList->exec();
+    });
+    QAction *zipTable = mActions->action(QStringLiteral("N17"));
+    zipTable->setEnabled(true);
+    connect(zipTable, &QAction::triggered, mZipGuide, &QDialog::exec);
 }
 
 MainWindow::~MainWindow() = default;

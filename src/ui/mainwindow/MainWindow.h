@@ -12,12 +12,14 @@
 #include <QMainWindow>
 
 class MainActions;
+class PhraseListDialog;
 class PreviewPane;
 class PrintSettingsPage;
 class QLabel;
 class QTabWidget;
 class StyleDocument;
 class ToolStrip;
+class ZipGuideDialog;
 
 // The program's one main window: it owns the session, assembles the pages,
 // connects the commands and runs the start-up and close sequences.
@@ -67,6 +69,7 @@ private:
     // from the controls' current state, then redraws.
     void composeCurrent(const QString &destinationId = {});
     void connectComposition();
+    void createDialogs();
 
     QtDialogs mQtDialogs;
     Dialogs &mDialogs;
@@ -85,5 +88,7 @@ private:
     QTabWidget *mLeftPages = nullptr;
     QTabWidget *mRightPages = nullptr;
     QLabel *mListBanner = nullptr;
+    PhraseListDialog *mPhraseList = nullptr;
+    ZipGuideDialog *mZipGuide = nullptr;
     bool mShown = false;
 };
