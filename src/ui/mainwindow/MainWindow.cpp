@@ -174,6 +174,9 @@ void MainWindow::connectPreview()
         connect(entry, &QAction::triggered, this, [this, zoom] { chooseZoom(zoom); });
     }
     connect(mPreview, &PreviewPane::zoomButtonPressed, this, &MainWindow::chooseZoom);
+    connect(mPreview, &PreviewPane::surfaceClicked, mActions->action(QStringLiteral("ActionPreviewEdit")),
+            &QAction::trigger);
+    mLeftPages->setMinimumWidth(310);
     QAction *showPreview = mActions->action(QStringLiteral("ActionPreview"));
     showPreview->setEnabled(true);
     connect(showPreview, &QAction::triggered, this, [this] {
@@ -317,6 +320,14 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (mShown)
         redrawPreview();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimised, maximised or restored: redraw once the new state is in place.
+    if (event->type() == QEvent::WindowStateChange && mShown)
+        QMetaObject::invokeMethod(this, &MainWindow::redrawPreview, Qt::QueuedConnection);
 }
 
 void MainWindow::prepareDatabases()

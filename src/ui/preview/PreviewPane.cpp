@@ -47,10 +47,7 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
     connect(edit, &QPushButton::clicked, this, &PreviewPane::surfaceClicked);
 
     mSheet->setObjectName(QStringLiteral("Panel1"));
-    mSheet->setAutoFillBackground(true);
-    QPalette sheetColour = mSheet->palette();
-    sheetColour.setColor(QPalette::Window, QColor(51, 51, 102));
-    mSheet->setPalette(sheetColour);
+    mSheet->setStyleSheet(QStringLiteral("#Panel1 { background-color: rgb(51, 51, 102); }"));
     mScroll->setObjectName(QStringLiteral("ScrollBox1"));
     mScroll->setWidget(mSheet);
     mScroll->setBackgroundRole(QPalette::Base);
