@@ -1,0 +1,165 @@
+"""Building blocks for the shipped form layouts (.sle style files).
+
+A style is a list of item lines, each a field list ending in ";". The pre-printed
+parts of a form (frame, boxes, captions) are drawn on the preview only (no-print
+flag 1); the data items, which carry a slot number, are the only ones printed.
+Every item that is not a data item carries "-" in its slot field, so the
+program's slot look-ups (which compare that field with a number, 0 included)
+can never pick a frame line or a caption.
+"""
+
+import unicodedata
+
+MINCHO = "ＭＳ 明朝"
+GOTHIC = "ＭＳ ゴシック"
+
+HORIZONTAL, VERTICAL, BOLD, GRADIENT, ROTATED = 0, 1, 2, 3, 4
+
+PREVIEW_ONLY = 1
+PRINTED = 0
+
+
+def rgb(r, g, b):
+    """A colour value as the style files hold it: 0x00BBGGRR."""
+    return r | (g << 8) | (b << 16)
+
+
+BLACK = rgb(0, 0, 0)
+WHITE = rgb(255, 255, 255)
+
+
+def mm(value):
+    """A length as the files write it: up to one decimal, no trailing zeros."""
+    text = f"{value:.1f}"
+    return text[:-2] if text.endswith(".0") else text
+
+
+def em_mm(size):
+    """The character height of a size in points, in millimetres."""
+    return size * 25.4 / 72
+
+
+def text_width(text, size, pitch=0.0):
+    if pitch:
+        return abs(pitch) * len(text)
+    em = em_mm(size)
+    return sum(em if unicodedata.east_asian_width(c) in "WFA" else em / 2 for c in text)
+
+
+class Style:
+    """One form: a header and its items, in drawing order."""
+
+    def __init__(self, name, width, height):
+        self.name = name
+        self.width = width
+        self.height = height
+        self.form = []  # the pre-printed form, drawn first
+        self.fill = []  # the data items, drawn over it
+        self.slots = set()
+
+    # Shapes ---------------------------------------------------------------
+
+    def line(self, x1, y1, x2, y2, colour, width=0, pen="実線"):
+        self.form.append(
+            f"0;-;0;0;line;{mm(x1)};{mm(y1)};{mm(x2)};{mm(y2)};{width};{pen};{colour};"
+            f"{PREVIEW_ONLY};")
+
+    def rect(self, x1, y1, x2, y2, colour, width=0, pen="実線"):
+        self.form.append(
+            f"0;-;0;0;rect;{mm(x1)};{mm(y1)};{mm(x2)};{mm(y2)};{width};{pen};{colour};"
+            f"{PREVIEW_ONLY};")
+
+    def band(self, x1, y1, x2, y2, fill, outline=None, width=0, brush="塗潰", corner=0):
+        """A filled rectangle (rounded when corner > 0), outlined in `outline`."""
+        outline = fill if outline is None else outline
+        self.form.append(
+            f"0;-;0;0;rrect;{mm(x1)};{mm(y1)};{mm(x2)};{mm(y2)};{corner};{corner};{width};"
+            f"実線;{outline};{brush};{fill};{PREVIEW_ONLY};")
+
+    def ellipse(self, x1, y1, x2, y2, colour, fill=WHITE, width=0, pen="実線", brush="塗潰"):
+        self.form.append(
+            f"0;-;0;0;Ellipse;{mm(x1)};{mm(y1)};{mm(x2)};{mm(y2)};{width};{pen};{colour};"
+            f"{brush};{fill};{PREVIEW_ONLY};")
+
+    def hline(self, x1, x2, y, colour, width=0, pen="実線"):
+        self.line(x1, y, x2, y, colour, width, pen)
+
+    def vline(self, x, y1, y2, colour, width=0, pen="実線"):
+        self.line(x, y1, x, y2, colour, width, pen)
+
+    def boxes(self, x, y, count, box_w, box_h, colour, width=0):
+        """A row of character boxes sharing their sides."""
+        self.rect(x, y, x + count * box_w, y + box_h, colour, width)
+        for i in range(1, count):
+            self.vline(x + i * box_w, y, y + box_h, colour, 0, "点線")
+
+    # Texts ----------------------------------------------------------------
+
+    def _text(self, items, slot, kind, x, y, text, size, font, mode, pitch, colour, printed,
+              decoration="", rotation=0, second=BLACK, shadow=(0, 0)):
+        assert isinstance(size, int), "font sizes are whole points"
+        if mode == VERTICAL:
+            step = abs(pitch) if pitch else size / 2
+            x2, y2 = x + em_mm(size), y + step * max(len(text), 1)
+        else:
+            x2, y2 = x + text_width(text, size, pitch), y + em_mm(size)
+        items.append(
+            f"0;{slot};0;0;{kind};{mm(x)};{mm(y)};{mm(x2)};{mm(y2)};{mm(shadow[0])};"
+            f"{mm(shadow[1])};{rotation};{second};{font};{size};{decoration};{mode};"
+            f"{mm(pitch)};{colour};{text};{PRINTED if printed else PREVIEW_ONLY};0;")
+
+    def caption(self, x, y, text, colour, size=7, font=GOTHIC, mode=HORIZONTAL, pitch=0,
+                decoration="", rotation=0, second=BLACK):
+        """Pre-printed wording of the form."""
+        self._text(self.form, "-", "char", x, y, text, size, font, mode, pitch, colour, False,
+                   decoration, rotation, second)
+
+    def centred(self, x1, x2, y, text, colour, size=7, font=GOTHIC, decoration=""):
+        width = text_width(text, size)
+        self.caption((x1 + x2 - width) / 2, y, text, colour, size, font,
+                     decoration=decoration)
+
+    def spaced(self, x1, x2, y, text, colour, size=7, font=GOTHIC):
+        """A caption spread evenly across a box, one character per step."""
+        step = (x2 - x1) / len(text)
+        em = em_mm(size)
+        for i, char in enumerate(text):
+            self.caption(x1 + i * step + (step - em) / 2, y, char, colour, size, font)
+
+    def vertical(self, x1, x2, y1, y2, text, colour, size=8, font=GOTHIC):
+        """A caption written downward, centred in a column."""
+        step = (y2 - y1) / len(text)
+        em = em_mm(size)
+        self.caption((x1 + x2 - em) / 2, y1 + (step - em) / 2, text, colour, size, font,
+                     mode=VERTICAL, pitch=step)
+
+    def data(self, slot, x, y, size=10, font=MINCHO, pitch=0, mode=HORIZONTAL):
+        """A printed text that the waybill fills through its slot."""
+        assert slot not in self.slots, f"slot {slot} twice in {self.name}"
+        self.slots.add(slot)
+        self._text(self.fill, slot, "data", x, y, "", size, font, mode, pitch, BLACK, True)
+
+    def digits(self, slot, x, y, count, box_w, box_h, size=11, right=False):
+        """A datum written one character per box; right-aligned boxes fill from
+        the last box backwards, as amounts and account numbers are written."""
+        em_half = em_mm(size) / 2
+        inset = (box_w - em_half) / 2
+        top = y + (box_h - em_mm(size)) / 2
+        if right:
+            self.data(slot, x + count * box_w + inset, top, size, pitch=-box_w)
+        else:
+            self.data(slot, x + inset, top, size, pitch=box_w)
+
+    # Output ---------------------------------------------------------------
+
+    def lines(self):
+        # The "header" item between the two parts makes the whole-form offset
+        # move the data on the preview too, over a form that stays in place, so
+        # the user sees where the data will land on the pre-printed sheet.
+        header = "header;Ver1.2;0;0;0;0;401;110;0;0;;"
+        return [header] + self.form + ["0;-;0;0;header;"] + self.fill
+
+    def write(self, path):
+        with open(path, "w", encoding="cp932", newline="\r\n") as out:
+            for line in self.lines():
+                out.write(line + "\n")
