@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Fixed4.h"
+#include "text/Fixed4.h"
 
 #include <QPoint>
 

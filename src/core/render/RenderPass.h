@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/CanvasStyles.h"
-#include "render/Fixed4.h"
+#include "text/Fixed4.h"
 
 #include <QColor>
 #include <QPoint>

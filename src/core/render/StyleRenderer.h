@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/FilledTextCache.h"
-#include "render/Fixed4.h"
+#include "text/Fixed4.h"
 #include "render/PictureCache.h"
 
 class QPainter;

@@ -85,17 +85,17 @@ void StyleItemServices::chchange()
 
     TextItemLine line(mLines.at(mSelectedLine));
     line.setField(Slot, QString::number(mSelectedSlot));
-    line.setField(X, mHeld.x.truncatedToTenth().toText());
-    line.setField(Y, mHeld.y.truncatedToTenth().toText());
-    line.setField(X2, mHeld.x2.toText());
-    line.setField(Y2, mHeld.y2.toText());
-    line.setField(ShadowDx, mHeld.shadowDx.toText());
-    line.setField(ShadowDy, mHeld.shadowDy.toText());
+    line.setField(X, mHeld.x.truncatedToTenth().toShortText());
+    line.setField(Y, mHeld.y.truncatedToTenth().toShortText());
+    line.setField(X2, mHeld.x2.toShortText());
+    line.setField(Y2, mHeld.y2.toShortText());
+    line.setField(ShadowDx, mHeld.shadowDx.toShortText());
+    line.setField(ShadowDy, mHeld.shadowDy.toShortText());
     line.setField(SecondColour, QString::number(mHeld.secondColour));
     line.setField(FontName, mHeld.fontName);
     line.setField(FontSize, mHeld.sizeText);
     line.setField(Decoration, mHeld.decoration);
-    line.setField(Pitch, mHeld.pitch.toText());
+    line.setField(Pitch, mHeld.pitch.toShortText());
     line.setField(Colour, QString::number(mHeld.colour));
     mLines[mSelectedLine] = line.toLine();
 }
@@ -151,11 +151,11 @@ HeldItem StyleItemServices::loadHeld(const QString &text) const
 {
     const TextItemLine line(text);
     HeldItem held = mHeld;
-    held.x = Millimetres::fromText(line.field(X));
-    held.y = Millimetres::fromText(line.field(Y));
-    held.shadowDx = Millimetres::fromText(line.field(ShadowDx));
-    held.shadowDy = Millimetres::fromText(line.field(ShadowDy));
-    held.pitch = Millimetres::fromText(line.field(Pitch));
+    held.x = Fixed4::parse(line.field(X));
+    held.y = Fixed4::parse(line.field(Y));
+    held.shadowDx = Fixed4::parse(line.field(ShadowDx));
+    held.shadowDy = Fixed4::parse(line.field(ShadowDy));
+    held.pitch = Fixed4::parse(line.field(Pitch));
     held.secondColour = strToIntDef(line.field(SecondColour), 0);
     held.colour = strToIntDef(line.field(Colour), 0);
     held.writingMode = strToIntDef(line.field(WritingMode), 0);
@@ -184,19 +184,19 @@ void StyleItemServices::appendItem(int slot)
     line.setField(Unused3, QStringLiteral("0"));
     line.setField(Unused4, QStringLiteral("0"));
     line.setField(Kind, QStringLiteral("char"));
-    line.setField(X, mHeld.x.truncatedToTenth().toText());
-    line.setField(Y, mHeld.y.truncatedToTenth().toText());
-    line.setField(X2, mHeld.x2.toText());
-    line.setField(Y2, mHeld.y2.toText());
-    line.setField(ShadowDx, mHeld.shadowDx.toText());
-    line.setField(ShadowDy, mHeld.shadowDy.toText());
+    line.setField(X, mHeld.x.truncatedToTenth().toShortText());
+    line.setField(Y, mHeld.y.truncatedToTenth().toShortText());
+    line.setField(X2, mHeld.x2.toShortText());
+    line.setField(Y2, mHeld.y2.toShortText());
+    line.setField(ShadowDx, mHeld.shadowDx.toShortText());
+    line.setField(ShadowDy, mHeld.shadowDy.toShortText());
     line.setField(Rotation, QStringLiteral("0"));
     line.setField(SecondColour, QString::number(mHeld.secondColour));
     line.setField(FontName, mHeld.fontName);
     line.setField(FontSize, mHeld.sizeText);
     line.setField(Decoration, mHeld.decoration);
     line.setField(WritingMode, QString::number(mHeld.writingMode));
-    line.setField(Pitch, mHeld.pitch.toText());
+    line.setField(Pitch, mHeld.pitch.toShortText());
     line.setField(Colour, QString::number(mHeld.colour));
     line.setField(Text, copyText ? TextItemLine(mLines.at(mSelectedLine)).field(Text) : QString());
     line.setField(NoPrint, QStringLiteral("0"));

@@ -16,28 +16,6 @@ const QString Reference = QStringLiteral("翔");
 // Longer texts count as this many characters.
 constexpr qsizetype MaxCounted = 256;
 
-// a / b to the nearest integer, ties to even (b > 0).
-std::int64_t dividedToNearest(std::int64_t a, std::int64_t b)
-{
-    std::int64_t quotient = a / b;
-    std::int64_t remainder = a % b;
-    if (remainder < 0) {
-        remainder += b;
-        --quotient;
-    }
-    if (2 * remainder > b || (2 * remainder == b && quotient % 2 != 0))
-        ++quotient;
-    return quotient;
-}
-
-// a * b / c rounded to the nearest integer, halves away from zero.
-int mulDiv(std::int64_t a, std::int64_t b, std::int64_t c)
-{
-    const std::int64_t product = a * b;
-    const std::int64_t half = c / 2;
-    return int(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
 // Blanks and control characters around the text do not count.
 QString trimmedBlanks(const QString &text)
 {
@@ -58,27 +36,27 @@ TextExtent::TextExtent(int zoomPercent, int dpiX, int dpiY)
     , mDpiY(dpiY > 0 ? dpiY : 96)
 {}
 
-std::pair<Millimetres, Millimetres> TextExtent::farCorner(const HeldItem &item) const
+std::pair<Fixed4, Fixed4> TextExtent::farCorner(const HeldItem &item) const
 {
     const QFont itemFont = font(item);
     const QString text = trimmedBlanks(item.text);
     const std::int64_t count = std::min(text.size(), MaxCounted);
     const QString last = text.isEmpty() ? QString() : text.right(1);
-    const Millimetres x = item.x.truncatedToTenth();
-    const Millimetres y = item.y.truncatedToTenth();
-    const Millimetres p = item.pitch;
-    const Millimetres zero;
-    const auto pitched = [&](Millimetres anchor, Millimetres lastExtent) {
-        const Millimetres run = anchor + p * (count - 1);
+    const Fixed4 x = item.x.truncatedToTenth();
+    const Fixed4 y = item.y.truncatedToTenth();
+    const Fixed4 p = item.pitch;
+    const Fixed4 zero;
+    const auto pitched = [&](Fixed4 anchor, Fixed4 lastExtent) {
+        const Fixed4 run = anchor + p * (count - 1);
         return p > zero ? run + lastExtent : run - lastExtent;
     };
 
     if (item.writingMode == 1) {
-        const Millimetres across = x + width(itemFont, Reference);
+        const Fixed4 across = x + width(itemFont, Reference);
         if (p == zero) {
-            const Millimetres h = height(itemFont);
-            const std::int64_t along = dividedToNearest(h.tenThousandths() * (3 * count - 1), 2);
-            return {across, y + Millimetres::fromTenThousandths(along)};
+            const Fixed4 h = height(itemFont);
+            // (1.5 × n − 0.5) × h, rounded to four places
+            return {across, y + Fixed4::quotient(h * (3 * count - 1), Fixed4::fromInt(2))};
         }
         return {across, pitched(y, height(itemFont))};
     }
@@ -92,26 +70,25 @@ QFont TextExtent::font(const HeldItem &item) const
     const int points = strToIntDef(item.sizeText, 12);
     const int previewResolution = mDpiX * mZoom / 100;
     QFont font(item.fontName);
-    font.setPixelSize(std::max(1, mulDiv(points, previewResolution, 72)));
+    font.setPixelSize(std::max(1, int(mulDiv(points, previewResolution, 72))));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setKerning(false);
     return font;
 }
 
-Millimetres TextExtent::width(const QFont &font, const QString &text) const
+Fixed4 TextExtent::width(const QFont &font, const QString &text) const
 {
     return toPaper(QFontMetrics(font).horizontalAdvance(text), mDpiX);
 }
 
 // A line of text is as high as its font's cell, whatever characters it holds.
-Millimetres TextExtent::height(const QFont &font) const
+Fixed4 TextExtent::height(const QFont &font) const
 {
     return toPaper(QFontMetrics(font).height(), mDpiY);
 }
 
-Millimetres TextExtent::toPaper(int pixels, int dpi) const
+Fixed4 TextExtent::toPaper(int pixels, int dpi) const
 {
     const std::int64_t screenMm = std::int64_t(pixels) * 254 / (std::int64_t(dpi) * 10);
-    return Millimetres::fromTenThousandths(
-        dividedToNearest(screenMm * Millimetres::Scale * 100, mZoom));
+    return Fixed4::quotient(Fixed4::fromInt(screenMm * 100), Fixed4::fromInt(mZoom));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "style/Millimetres.h"
+#include "text/Fixed4.h"
 
 #include <QString>
 
@@ -19,13 +19,13 @@ public:
     TextExtent(int zoomPercent, int dpiX, int dpiY);
 
     // The corner opposite the anchor of the item's text (fields 8 and 9).
-    std::pair<Millimetres, Millimetres> farCorner(const HeldItem &item) const;
+    std::pair<Fixed4, Fixed4> farCorner(const HeldItem &item) const;
 
 private:
     QFont font(const HeldItem &item) const;
-    Millimetres width(const QFont &font, const QString &text) const;
-    Millimetres height(const QFont &font) const;
-    Millimetres toPaper(int pixels, int dpi) const;
+    Fixed4 width(const QFont &font, const QString &text) const;
+    Fixed4 height(const QFont &font) const;
+    Fixed4 toPaper(int pixels, int dpi) const;
 
     int mZoom;
     int mDpiX;

@@ -113,8 +113,8 @@ TEST(StyleItemServices, WriteBackCutsPositionsToTenthsAndKeepsTheRest)
         QStringList lines{Header, original};
         StyleItemServices items(lines);
         items.dataselect(3);
-        items.held().x = Millimetres::fromText(c.held);
-        items.held().y = Millimetres::fromText(c.held);
+        items.held().x = Fixed4::parse(c.held);
+        items.held().y = Fixed4::parse(c.held);
         items.chchange();
         const QString line = lines.at(1);
         EXPECT_EQ(field(line, 6), c.written) << c.held.toStdString();
@@ -138,7 +138,7 @@ TEST(StyleItemServices, WriteBackFillsInDefaultsAndDoesNothingWithoutSelection)
     items.held().sizeText = QStringLiteral("0");
     items.held().fontName.clear();
     items.held().decoration = QStringLiteral("斜体");
-    items.held().pitch = Millimetres::fromText(QStringLiteral("-1.5"));
+    items.held().pitch = Fixed4::parse(QStringLiteral("-1.5"));
     items.held().colour = 16711680;
     items.chchange();
     EXPECT_EQ(field(lines.at(1), 14), QStringLiteral("ＭＳ 明朝"));
@@ -190,10 +190,10 @@ TEST(StyleItemServices, FarCornerFollowsTheWritingModePitchAndZoom)
         QStringList lines{Header};
         StyleItemServices items(lines);
         items.setPreviewMetrics(c.zoom, 96, 96);
-        items.held().x = Millimetres::fromWhole(10);
-        items.held().y = Millimetres::fromWhole(20);
+        items.held().x = Fixed4::fromInt(10);
+        items.held().y = Fixed4::fromInt(20);
         items.held().writingMode = c.mode;
-        items.held().pitch = Millimetres::fromText(c.pitch);
+        items.held().pitch = Fixed4::parse(c.pitch);
         items.held().text = c.text;
         items.itemExtent();
         const std::string label = QStringLiteral("%1%% mode %2 pitch %3 '%4'")
@@ -201,8 +201,8 @@ TEST(StyleItemServices, FarCornerFollowsTheWritingModePitchAndZoom)
                                       .arg(c.mode)
                                       .arg(c.pitch, c.text)
                                       .toStdString();
-        EXPECT_EQ(items.held().x2.toText(), c.x2) << label;
-        EXPECT_EQ(items.held().y2.toText(), c.y2) << label;
+        EXPECT_EQ(items.held().x2.toShortText(), c.x2) << label;
+        EXPECT_EQ(items.held().y2.toShortText(), c.y2) << label;
     }
 }
 

@@ -29,6 +29,10 @@ public:
     qint64 rounded() const;
     // trunc(this × other), exact.
     qint64 truncatedProduct(Fixed4 other) const;
+    // Cut toward zero to 0.1: 12.37 -> 12.3, -3.25 -> -3.2.
+    constexpr Fixed4 truncatedToTenth() const { return Fixed4(mRaw / 1000 * 1000); }
+    // The shortest decimal form, as style files write positions: "12", "12.5", "-3.2".
+    QString toShortText() const;
 
     constexpr Fixed4 operator+(Fixed4 o) const { return Fixed4(mRaw + o.mRaw); }
     constexpr Fixed4 operator-(Fixed4 o) const { return Fixed4(mRaw - o.mRaw); }

@@ -1,4 +1,4 @@
-#include "render/Fixed4.h"
+#include "text/Fixed4.h"
 
 #include "text/ConversionError.h"
 
@@ -131,4 +131,17 @@ qint64 mulDiv(qint64 a, qint64 b, qint64 c)
     const Wide product = Wide(a) * b;
     const Wide q = (absWide(product) * 2 + absWide(c)) / (absWide(c) * 2);
     return narrow((product < 0) != (c < 0) ? -q : q);
+}
+
+QString Fixed4::toShortText() const
+{
+    const qint64 magnitude = mRaw < 0 ? -mRaw : mRaw;
+    QString text = QString::number(magnitude / Scale);
+    if (const qint64 fraction = magnitude % Scale) {
+        QString digits = QString::number(fraction).rightJustified(4, u'0');
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return mRaw < 0 ? u'-' + text : text;
 }
