@@ -138,22 +138,29 @@ void RenderPass::drawLine(ItemFieldReader &fields, bool fourSides)
     mCanvas.resetAfterShape();
 }
 
-void RenderPass::drawRoundRect(ItemFieldReader &fields)
+bool RenderPass::readPenAndBrush(ItemFieldReader &fields)
 {
-    const Fixed4 x1 = fields.millimetres(), y1 = fields.millimetres();
-    const Fixed4 x2 = fields.millimetres(), y2 = fields.millimetres();
-    const int cornerWidth = fields.strictInt();
-    const int cornerHeight = fields.strictInt();
     const int width = fields.strictInt();
     const PenKind kind = penKindFromName(fields.text());
     const QColor penColour = fields.colour();
     const QString brushName = fields.text();
     const QColor brushColour = fields.colour();
     if (skippedOnPrint(fields.takenInt()))
-        return;
+        return false;
     setPen(width, kind, penColour);
     setBrush(brushName, brushColour);
     mCanvas.applyTo(mPainter);
+    return true;
+}
+
+void RenderPass::drawRoundRect(ItemFieldReader &fields)
+{
+    const Fixed4 x1 = fields.millimetres(), y1 = fields.millimetres();
+    const Fixed4 x2 = fields.millimetres(), y2 = fields.millimetres();
+    const int cornerWidth = fields.strictInt();
+    const int cornerHeight = fields.strictInt();
+    if (!readPenAndBrush(fields))
+        return;
     // Both corner sizes follow the vertical scale.
     const qreal radiusX = mContext.lengthY(Fixed4::fromInt(cornerWidth)) / 2.0;
     const qreal radiusY = mContext.lengthY(Fixed4::fromInt(cornerHeight)) / 2.0;
@@ -167,16 +174,8 @@ void RenderPass::drawEllipse(ItemFieldReader &fields)
 {
     const Fixed4 x1 = fields.millimetres(), y1 = fields.millimetres();
     const Fixed4 x2 = fields.millimetres(), y2 = fields.millimetres();
-    const int width = fields.strictInt();
-    const PenKind kind = penKindFromName(fields.text());
-    const QColor penColour = fields.colour();
-    const QString brushName = fields.text();
-    const QColor brushColour = fields.colour();
-    if (skippedOnPrint(fields.takenInt()))
+    if (!readPenAndBrush(fields))
         return;
-    setPen(width, kind, penColour);
-    setBrush(brushName, brushColour);
-    mCanvas.applyTo(mPainter);
     const auto outline = outlineRect(mContext.position(x1, y1), mContext.position(x2, y2));
     if (outline) {
         QPainterPath path;
@@ -196,16 +195,8 @@ void RenderPass::drawArc(ItemFieldReader &fields, bool chord)
     const int startY = fields.strictInt();
     const int endX = fields.strictInt();
     const int endY = fields.strictInt();
-    const int width = fields.strictInt();
-    const PenKind kind = penKindFromName(fields.text());
-    const QColor penColour = fields.colour();
-    const QString brushName = fields.text();
-    const QColor brushColour = fields.colour();
-    if (skippedOnPrint(fields.takenInt()))
+    if (!readPenAndBrush(fields))
         return;
-    setPen(width, kind, penColour);
-    setBrush(brushName, brushColour);
-    mCanvas.applyTo(mPainter);
     const QPoint first = mContext.position(x1, y1);
     const QPoint second = mContext.position(x2, y2);
     const auto outline = outlineRect(first, second);

@@ -40,6 +40,9 @@ private:
                      bool fitted);
     void applyFormOffset();
 
+    // The pen, brush and no-print fields that closed shapes end with; false when
+    // the item is not printed.
+    bool readPenAndBrush(ItemFieldReader &fields);
     void setPen(int styleWidth, PenKind kind, QColor colour);
     void setBrush(const QString &kindName, QColor colour);
     void drawSides(QPoint first, QPoint second);

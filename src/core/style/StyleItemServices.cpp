@@ -85,18 +85,7 @@ void StyleItemServices::chchange()
 
     TextItemLine line(mLines.at(mSelectedLine));
     line.setField(Slot, QString::number(mSelectedSlot));
-    line.setField(X, mHeld.x.truncatedToTenth().toShortText());
-    line.setField(Y, mHeld.y.truncatedToTenth().toShortText());
-    line.setField(X2, mHeld.x2.toShortText());
-    line.setField(Y2, mHeld.y2.toShortText());
-    line.setField(ShadowDx, mHeld.shadowDx.toShortText());
-    line.setField(ShadowDy, mHeld.shadowDy.toShortText());
-    line.setField(SecondColour, QString::number(mHeld.secondColour));
-    line.setField(FontName, mHeld.fontName);
-    line.setField(FontSize, mHeld.sizeText);
-    line.setField(Decoration, mHeld.decoration);
-    line.setField(Pitch, mHeld.pitch.toShortText());
-    line.setField(Colour, QString::number(mHeld.colour));
+    storeHeld(line);
     mLines[mSelectedLine] = line.toLine();
 }
 
@@ -174,6 +163,22 @@ void StyleItemServices::applyDefaults()
         mHeld.fontName = DefaultFont;
 }
 
+void StyleItemServices::storeHeld(TextItemLine &line) const
+{
+    line.setField(X, mHeld.x.truncatedToTenth().toShortText());
+    line.setField(Y, mHeld.y.truncatedToTenth().toShortText());
+    line.setField(X2, mHeld.x2.toShortText());
+    line.setField(Y2, mHeld.y2.toShortText());
+    line.setField(ShadowDx, mHeld.shadowDx.toShortText());
+    line.setField(ShadowDy, mHeld.shadowDy.toShortText());
+    line.setField(SecondColour, QString::number(mHeld.secondColour));
+    line.setField(FontName, mHeld.fontName);
+    line.setField(FontSize, mHeld.sizeText);
+    line.setField(Decoration, mHeld.decoration);
+    line.setField(Pitch, mHeld.pitch.toShortText());
+    line.setField(Colour, QString::number(mHeld.colour));
+}
+
 void StyleItemServices::appendItem(int slot)
 {
     // The new item starts as a copy of the previously selected one, text included.
@@ -184,20 +189,9 @@ void StyleItemServices::appendItem(int slot)
     line.setField(Unused3, QStringLiteral("0"));
     line.setField(Unused4, QStringLiteral("0"));
     line.setField(Kind, QStringLiteral("char"));
-    line.setField(X, mHeld.x.truncatedToTenth().toShortText());
-    line.setField(Y, mHeld.y.truncatedToTenth().toShortText());
-    line.setField(X2, mHeld.x2.toShortText());
-    line.setField(Y2, mHeld.y2.toShortText());
-    line.setField(ShadowDx, mHeld.shadowDx.toShortText());
-    line.setField(ShadowDy, mHeld.shadowDy.toShortText());
+    storeHeld(line);
     line.setField(Rotation, QStringLiteral("0"));
-    line.setField(SecondColour, QString::number(mHeld.secondColour));
-    line.setField(FontName, mHeld.fontName);
-    line.setField(FontSize, mHeld.sizeText);
-    line.setField(Decoration, mHeld.decoration);
     line.setField(WritingMode, QString::number(mHeld.writingMode));
-    line.setField(Pitch, mHeld.pitch.toShortText());
-    line.setField(Colour, QString::number(mHeld.colour));
     line.setField(Text, copyText ? TextItemLine(mLines.at(mSelectedLine)).field(Text) : QString());
     line.setField(NoPrint, QStringLiteral("0"));
     line.setField(MaxLength, QStringLiteral("0"));

@@ -2,6 +2,8 @@
 
 #include "style/HeldItem.h"
 
+class TextItemLine;
+
 #include <QStringList>
 
 // The way every part of the program reaches the text items of the loaded
@@ -46,6 +48,8 @@ private:
     HeldItem loadHeld(const QString &line) const;
     void applyDefaults();
     void appendItem(int slot);
+    // The held position, far corner, shadow, font, pitch and colours into line.
+    void storeHeld(TextItemLine &line) const;
 
     QStringList &mLines;
     HeldItem mHeld;
