@@ -1,0 +1,160 @@
+#include "printing/PrintJobs.h"
+
+#include "app/Dialogs.h"
+#include "app/EditionPresentation.h"
+#include "app/Session.h"
+#include "printing/CurrentPrinter.h"
+#include "printing/PrintRequest.h"
+#include "render/RenderOptions.h"
+#include "render/StyleRenderer.h"
+#include "waybill/WaybillComposer.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+// The caption of the destination category in the style editor.
+QString destinationCategory(int edition)
+{
+    const QString caption =
+        EditionPresentation::forEdition(edition).captionOf(QStringLiteral("CategoryPanel2"));
+    // Edition 60 keeps the caption the editor is designed with.
+    return caption.isEmpty() ? QStringLiteral("お　届　け　先") : caption;
+}
+
+} // namespace
+
+PrintJobs::PrintJobs(Session &session, StyleRenderer &renderer, CurrentPrinter &printer,
+                     WaybillComposer &composer, PrinterChanged printerChanged)
+    : mSession(session)
+    , mRenderer(renderer)
+    , mPrinter(printer)
+    , mComposer(composer)
+    , mHistory(session)
+    , mPrinterChanged(std::move(printerChanged))
+{}
+
+PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
+{
+    Result result;
+    const std::optional<Pass> pass = confirmPrinter();
+    if (!pass)
+        return result;
+    // Every sheet is a job of its own with one copy; the data is not composed
+    // again, so each sheet is what the preview shows.
+    for (int job = 1; job <= request.copies; ++job) {
+        mPrinter.printer().setCopyCount(1);
+        QPainter painter;
+        if (!beginJob(painter, job))
+            return result;
+        draw(painter, *pass, request);
+        painter.end();
+        ++result.jobs;
+        ++result.pages;
+    }
+    if (!request.noHistory && !record(request))
+        ++result.unrecorded;
+    result.completed = true;
+    return result;
+}
+
+PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
+{
+    Result result;
+    if (mSession.checkedIds.isEmpty()) {
+        tell(destinationCategory(mSession.editionCode()) +
+             QStringLiteral("リストで印刷したいデータにチェックを入れてください"));
+        return result;
+    }
+    const std::optional<Pass> pass = confirmPrinter();
+    if (!pass)
+        return result;
+
+    const QList<int> ids = mSession.checkedIds;
+    const WaybillComposer::Batch openFiles(mComposer);
+    QPainter painter;
+    if (!beginJob(painter, 1))
+        return result;
+    ++result.jobs;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        mComposer.currentData(QString::number(ids.at(i)), request.composition);
+        draw(painter, *pass, request);
+        ++result.pages;
+        if (i + 1 == ids.size())
+            painter.end();
+        else if (!mPrinter.printer().newPage()) {
+            tell(QStringLiteral("次のページを始められませんでした。"));
+            return result;
+        }
+        // A label the history refuses has been told about; the batch goes on.
+        if (!request.noHistory && !record(request))
+            ++result.unrecorded;
+    }
+    tell(QStringLiteral("送信記録を登録しました"));
+    result.completed = true;
+    return result;
+}
+
+bool PrintJobs::printerSetup()
+{
+    const QString path = mSession.folders().printerSettingsFile();
+    mPrinter.DevModeLoadFromFile(path, mSession.dialogs());
+    if (!mSession.dialogs().printerSetup(mPrinter.printer()))
+        return false;
+    if (!mPrinter.DevModeSaveToFile(path))
+        tell(QStringLiteral("プリンタ設定ファイルを保存できませんでした。\r\n%1").arg(path));
+    mPrinterChanged(mPrinter.metrics());
+    return true;
+}
+
+std::optional<PrintJobs::Pass> PrintJobs::confirmPrinter()
+{
+    if (!mSession.dialogs().printerSetup(mPrinter.printer()))
+        return std::nullopt;
+    Pass pass;
+    pass.metrics = mPrinter.metrics();
+    pass.scale = mPrinterChanged(pass.metrics);
+    const QString path = mSession.folders().printerSettingsFile();
+    // Printing goes on without the remembered printer: the print is what was asked for.
+    if (!QFileInfo::exists(path) && !mPrinter.DevModeSaveToFile(path))
+        tell(QStringLiteral("プリンタ設定ファイルを保存できませんでした。\r\n%1").arg(path));
+    return pass;
+}
+
+bool PrintJobs::beginJob(QPainter &painter, int job)
+{
+    QPrinter &printer = mPrinter.printer();
+    printer.setDocName(mSession.edition().exeName);
+    if (mJobStarting)
+        mJobStarting(printer, job);
+    if (painter.begin(&printer))
+        return true;
+    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                         : printer.printerName();
+    tell(QStringLiteral("印刷を開始できませんでした。\r\n%1").arg(target));
+    return false;
+}
+
+void PrintJobs::draw(QPainter &painter, const Pass &pass, const PrintRequest &request)
+{
+    RenderOptions options;
+    options.styleLines = mSession.styleLines;
+    options.formOffsetX = request.formOffsetX;
+    options.formOffsetY = request.formOffsetY;
+    options.previewResolutionX = pass.scale.resolutionX;
+    options.screenDpiX = pass.scale.screenDpiX;
+    options.screenDpiY = pass.scale.screenDpiY;
+    options.styleFolder = mSession.folders().styleFolder();
+    mRenderer.drawStyle(mCanvas, painter, true, pass.metrics.dpiX, pass.metrics.dpiY, options);
+}
+
+bool PrintJobs::record(const PrintRequest &request)
+{
+    return mHistory.writeHistory(request.composition.printDate) == 0;
+}
+
+void PrintJobs::tell(const QString &text) const
+{
+    mSession.dialogs().messageBox(QStringLiteral("確認"), text);
+}

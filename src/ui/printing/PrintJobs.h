@@ -1,0 +1,81 @@
+#pragma once
+
+#include "history/HistoryRecorder.h"
+#include "render/Fixed4.h"
+#include "render/PrinterMetrics.h"
+#include "render/RenderCanvas.h"
+
+#include <functional>
+#include <optional>
+
+class CurrentPrinter;
+class QPainter;
+class QPrinter;
+class Session;
+class StyleRenderer;
+class WaybillComposer;
+struct PrintRequest;
+
+// The print commands: "単票印刷" (the current waybill, one job per sheet),
+// "連票印刷" (one page per checked destination in one job) and "用紙設定". Each
+// shows the printer set-up first, draws the loaded style as the preview shows
+// it, and records the printed labels in the history.
+class PrintJobs
+{
+public:
+    // The preview's scale once it has been laid out again for a changed
+    // printer: the print pass takes pen widths from its resolution and sizes
+    // natural-size pictures by the screen's.
+    struct PreviewScale
+    {
+        int resolutionX = 96;
+        Fixed4 screenDpiX = Fixed4::fromInt(96);
+        Fixed4 screenDpiY = Fixed4::fromInt(96);
+    };
+    // Lays the preview out for the printer's new metrics and redraws it.
+    using PrinterChanged = std::function<PreviewScale(const PrinterMetrics &)>;
+    // Called before each job begins, with its number from 1.
+    using JobStarting = std::function<void(QPrinter &, int job)>;
+
+    struct Result
+    {
+        bool completed = false; // false when cancelled, refused or stopped by an error
+        int jobs = 0;
+        int pages = 0;
+        int unrecorded = 0; // labels the history refused
+    };
+
+    PrintJobs(Session &session, StyleRenderer &renderer, CurrentPrinter &printer,
+              WaybillComposer &composer, PrinterChanged printerChanged);
+
+    void setJobStarting(JobStarting hook) { mJobStarting = std::move(hook); }
+
+    Result printexecute(const PrintRequest &request);
+    Result printChecked(const PrintRequest &request);
+    // Opens on the remembered printer, and remembers the one chosen.
+    bool printerSetup();
+
+private:
+    struct Pass
+    {
+        PrinterMetrics metrics;
+        PreviewScale scale;
+    };
+
+    // The set-up dialog, then the printer measured again and remembered when
+    // it is not yet; nothing when the user cancels.
+    std::optional<Pass> confirmPrinter();
+    bool beginJob(QPainter &painter, int job);
+    void draw(QPainter &painter, const Pass &pass, const PrintRequest &request);
+    bool record(const PrintRequest &request);
+    void tell(const QString &text) const;
+
+    Session &mSession;
+    StyleRenderer &mRenderer;
+    CurrentPrinter &mPrinter;
+    WaybillComposer &mComposer;
+    HistoryRecorder mHistory;
+    PrinterChanged mPrinterChanged;
+    JobStarting mJobStarting;
+    RenderCanvas mCanvas; // the printer's surface: its pen, brush and font last the run
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "render/Fixed4.h"
+#include "waybill/CompositionOptions.h"
+
+// What the print commands read from the main window's controls, as plain values.
+struct PrintRequest
+{
+    int copies = 1;         // "枚数(単票時)": sheets of the single print, each its own job
+    bool noHistory = false; // "送付履歴に記録しない"
+    Fixed4 formOffsetX;     // the whole-form offset fields
+    Fixed4 formOffsetY;
+    // How the batch print composes each checked destination; its print date
+    // also dates the history rows.
+    CompositionOptions composition;
+};

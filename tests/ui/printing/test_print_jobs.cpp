@@ -1,0 +1,271 @@
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "printing/CurrentPrinter.h"
+#include "printing/PrintJobs.h"
+#include "printing/PrintRequest.h"
+#include "render/PrinterSettingsFile.h"
+#include "render/StyleRenderer.h"
+#include "store/DatabaseSchema.h"
+#include "store/DbAccess.h"
+#include "store/SQLiteDatabase.h"
+#include "style/StyleItemServices.h"
+#include "waybill/WaybillComposer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Header = QStringLiteral("header;Ver1.2;0;0;9;0;401;110;0;0;;");
+const QString NameItem = QStringLiteral("0;6;0;0;char;30;30;0;0;0;0;0;0;ＭＳ 明朝;20;;0;0;0;;0;0;");
+const QString Frame = QStringLiteral("0;0;0;0;rect;20;20;100;60;0;実線;255;1;");
+
+// Pages of a PDF written by the print system's PDF output.
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(file.readAll())
+                   .count(QRegularExpression(QStringLiteral("/Type /Page\\s"))));
+}
+
+AppFolders foldersIn(const QString &root)
+{
+    AppFolders folders;
+    folders.work = root + QStringLiteral("/work");
+    folders.database = root + QStringLiteral("/database");
+    folders.exeBaseName = QStringLiteral("draymo_xe2");
+    QDir().mkpath(folders.confFolder());
+    QDir().mkpath(folders.styleFolder());
+    QDir().mkpath(folders.database);
+    return folders;
+}
+
+class PrintJobsTest : public ::testing::Test
+{
+protected:
+    explicit PrintJobsTest(int edition = 40)
+        : mFolders(foldersIn(mRoot.path()))
+        , mSession(Editions::byCode(edition), mFolders, mDialogs)
+        , mItems(mSession.styleLines)
+        , mComposer(mSession, mItems)
+        , mJobs(mSession, mRenderer, mPrinter, mComposer, [this](const PrinterMetrics &metrics) {
+            mRelayouts.append(metrics);
+            return PrintJobs::PreviewScale{105, Fixed4::fromInt(96), Fixed4::fromInt(96)};
+        })
+    {
+        createAddressDb(mFolders.addressDbPath());
+        createMembersDb(mFolders.membersDbPath());
+        mSession.styleLines = {Header, NameItem, Frame};
+        mPrinter.selectPdf(output(QStringLiteral("out.pdf")));
+        // Each job into its own file, so that no job overwrites another's pages.
+        mJobs.setJobStarting([this](QPrinter &printer, int job) {
+            mStarted.append(job);
+            printer.setOutputFileName(output(QStringLiteral("job-%1.pdf").arg(job)));
+        });
+        mRequest.composition.addressBook = true;
+        mRequest.composition.selectedSenderId = QStringLiteral("1");
+        mRequest.composition.printDate = {QDate(2024, 3, 5), false};
+    }
+
+    QString output(const QString &name) const { return mRoot.filePath(name); }
+
+    int addDestination(const QString &name)
+    {
+        SQLiteDatabase(mFolders.addressDbPath())
+            .execSQL(QStringLiteral("INSERT INTO address(NAMAE1) VALUES(?)"), {name});
+        QStringList rows;
+        dbQuery(rows, mFolders.addressDbPath(), QStringLiteral("SELECT max(ID) FROM address"));
+        return rows.first().section(u';', 0, 0).toInt();
+    }
+
+    QStringList historyNames() const
+    {
+        QStringList rows;
+        dbQuery(rows, mFolders.membersDbPath(),
+                QStringLiteral("SELECT namae1 FROM sender ORDER BY ID"));
+        for (QString &row : rows)
+            row.chop(1);
+        return rows;
+    }
+
+    QStringList shownKinds() const
+    {
+        QStringList kinds;
+        for (const ScriptedDialogs::Shown &shown : mDialogs.shown())
+            kinds.append(shown.kind);
+        return kinds;
+    }
+
+    QTemporaryDir mRoot;
+    AppFolders mFolders;
+    ScriptedDialogs mDialogs;
+    Session mSession;
+    StyleItemServices mItems;
+    WaybillComposer mComposer;
+    StyleRenderer mRenderer;
+    CurrentPrinter mPrinter;
+    PrintJobs mJobs;
+    PrintRequest mRequest;
+    QList<PrinterMetrics> mRelayouts;
+    QList<int> mStarted;
+};
+
+TEST_F(PrintJobsTest, EachSheetIsAJobOfItsOwnAndTheWaybillIsRecordedOnce)
+{
+    mSession.singleData = QStringList(42);
+    mSession.singleData[8] = QStringLiteral("山田太郎");
+    mRequest.copies = 3;
+    mDialogs.queueAnswer(true);
+    const PrintJobs::Result result = mJobs.printexecute(mRequest);
+
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(result.jobs, 3);
+    EXPECT_EQ(mStarted, (QList<int>{1, 2, 3}));
+    for (int job = 1; job <= 3; ++job)
+        EXPECT_EQ(pdfPages(output(QStringLiteral("job-%1.pdf").arg(job))), 1) << job;
+    EXPECT_EQ(historyNames(), QStringList{QStringLiteral("山田太郎")});
+    // The preview was laid out for the printer that was chosen.
+    ASSERT_EQ(mRelayouts.size(), 1);
+    EXPECT_EQ(mRelayouts.first().dpiX, mPrinter.metrics().dpiX);
+    EXPECT_EQ(mPrinter.printer().docName(), QStringLiteral("draymo_xe2"));
+
+    // The printer is remembered once; a later print leaves the file alone.
+    const QString settingsFile = mFolders.printerSettingsFile();
+    ASSERT_EQ(PrinterSettingsFile::read(settingsFile).problem, PrinterSettingsFile::Problem::None);
+    QFile file(settingsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray remembered = file.readAll();
+    file.close();
+    mPrinter.printer().setPageOrientation(QPageLayout::Landscape);
+    mRequest.copies = 1;
+    mRequest.noHistory = true;
+    mStarted.clear();
+    mDialogs.queueAnswer(true);
+    EXPECT_TRUE(mJobs.printexecute(mRequest).completed);
+    EXPECT_EQ(mStarted, QList<int>{1});
+    EXPECT_EQ(historyNames().size(), 1);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), remembered);
+}
+
+TEST_F(PrintJobsTest, CancelledSetUpPrintsRecordsAndRemembersNothing)
+{
+    mSession.checkedIds = {addDestination(QStringLiteral("佐藤"))};
+    mDialogs.queueAnswer(false);
+    EXPECT_FALSE(mJobs.printexecute(mRequest).completed);
+    mDialogs.queueAnswer(false);
+    EXPECT_FALSE(mJobs.printChecked(mRequest).completed);
+    mDialogs.queueAnswer(false);
+    EXPECT_FALSE(mJobs.printerSetup());
+
+    EXPECT_TRUE(mStarted.isEmpty());
+    EXPECT_TRUE(historyNames().isEmpty());
+    EXPECT_TRUE(mRelayouts.isEmpty());
+    EXPECT_FALSE(QFile::exists(mFolders.printerSettingsFile()));
+    EXPECT_EQ(shownKinds(), QStringList(3, QStringLiteral("printer")));
+}
+
+TEST_F(PrintJobsTest, BatchPrintsOnePagePerCheckedDestinationInOneJob)
+{
+    const int tanaka = addDestination(QStringLiteral("田中"));
+    const int suzuki = addDestination(QStringLiteral("鈴木"));
+    const int ito = addDestination(QStringLiteral("伊藤"));
+    // A name too long for the history: the label prints, the row is refused and
+    // the batch goes on.
+    const int tooLong = addDestination(QString(21, u'長'));
+    mSession.checkedIds = {suzuki, tooLong, ito, tanaka};
+    mRequest.copies = 5; // the single print's sheet count does not apply
+    mDialogs.queueAnswer(true);
+    const PrintJobs::Result result = mJobs.printChecked(mRequest);
+
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(mStarted, QList<int>{1});
+    EXPECT_EQ(pdfPages(output(QStringLiteral("job-1.pdf"))), 4);
+    EXPECT_EQ(result.unrecorded, 1);
+    EXPECT_EQ(historyNames(), (QStringList{QStringLiteral("鈴木"), QStringLiteral("伊藤"),
+                                           QStringLiteral("田中")}));
+    ASSERT_FALSE(mDialogs.shown().isEmpty());
+    EXPECT_EQ(mDialogs.shown().last().heading, QStringLiteral("確認"));
+    EXPECT_EQ(mDialogs.shown().last().text, QStringLiteral("送信記録を登録しました"));
+    EXPECT_TRUE(mDialogs.shownTexts().join(u'\n').contains(QStringLiteral("氏名が長すぎます")));
+
+    // Without history the batch still ends with its message.
+    mDialogs.clearShown();
+    mSession.checkedIds = {ito};
+    mRequest.noHistory = true;
+    mDialogs.queueAnswer(true);
+    EXPECT_TRUE(mJobs.printChecked(mRequest).completed);
+    EXPECT_EQ(historyNames().size(), 3);
+    EXPECT_EQ(mDialogs.shownTexts(),
+              (QStringList{QString(), QStringLiteral("送信記録を登録しました")}));
+}
+
+TEST_F(PrintJobsTest, BatchWithNothingCheckedAsksForTicksInTheEditionsWords)
+{
+    const struct
+    {
+        int edition;
+        const char *category;
+    } cases[] = {{10, "ご依頼人"}, {20, "お届け先"}, {30, "お届け先"},
+                 {40, "お届け先"}, {50, "お届け先"}, {60, "お　届　け　先"}};
+    for (const auto &c : cases) {
+        ScriptedDialogs dialogs;
+        Session session(Editions::byCode(c.edition), mFolders, dialogs);
+        PrintJobs jobs(session, mRenderer, mPrinter, mComposer,
+                       [](const PrinterMetrics &) { return PrintJobs::PreviewScale{}; });
+        EXPECT_FALSE(jobs.printChecked(mRequest).completed);
+        ASSERT_EQ(dialogs.shown().size(), 1) << c.edition;
+        EXPECT_EQ(dialogs.shown().first().kind, QStringLiteral("message"));
+        EXPECT_EQ(dialogs.shown().first().heading, QStringLiteral("確認"));
+        EXPECT_EQ(dialogs.shown().first().text,
+                  QString::fromUtf8(c.category) +
+                      QStringLiteral("リストで印刷したいデータにチェックを入れてください"));
+    }
+}
+
+// A set-up dialog in which the user picks A5 paper.
+class A5Dialogs : public ScriptedDialogs
+{
+public:
+    bool printerSetup(QPrinter &printer) override
+    {
+        openedOn = printer.pageLayout().pageSize().id();
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    }
+
+    QPageSize::PageSizeId openedOn = QPageSize::Custom;
+};
+
+TEST_F(PrintJobsTest, PrinterSetUpOpensOnTheRememberedPrinterAndRemembersTheChoice)
+{
+    const QString path = mFolders.printerSettingsFile();
+    PrinterSettings remembered = mPrinter.settings();
+    remembered.paperId = QPageSize::B5;
+    remembered.orientation = QPageLayout::Landscape;
+    remembered.outputFile = output(QStringLiteral("remembered.pdf"));
+    ASSERT_TRUE(PrinterSettingsFile::write(path, remembered));
+
+    A5Dialogs dialogs;
+    Session session(Editions::byCode(40), mFolders, dialogs);
+    PrintJobs jobs(session, mRenderer, mPrinter, mComposer, [this](const PrinterMetrics &metrics) {
+        mRelayouts.append(metrics);
+        return PrintJobs::PreviewScale{};
+    });
+    ASSERT_TRUE(jobs.printerSetup());
+    EXPECT_EQ(dialogs.openedOn, QPageSize::B5);
+    const PrinterSettings saved = PrinterSettingsFile::read(path).settings;
+    EXPECT_EQ(saved.paperId, QPageSize::A5);
+    EXPECT_EQ(saved.orientation, QPageLayout::Landscape);
+    EXPECT_EQ(saved.outputFile, remembered.outputFile);
+    ASSERT_EQ(mRelayouts.size(), 1);
+    EXPECT_EQ(mRelayouts.first().physWmm, 210); // A5 across
+    EXPECT_EQ(mRelayouts.first().physHmm, 148);
+}
+
+} // namespace
