@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+# The print tests send jobs through a real spooler to a PDF queue.
+scripts/start-cups.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2

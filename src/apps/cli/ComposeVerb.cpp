@@ -1,22 +1,15 @@
+#include "CliSession.h"
 #include "CliVerb.h"
 
-#include "app/AppFolders.h"
-#include "app/Edition.h"
-#include "app/ScriptedDialogs.h"
-#include "app/Session.h"
 #include "app/UserSettings.h"
-#include "store/DatabaseFiles.h"
-#include "store/DbAccess.h"
 #include "store/SQLiteException.h"
 #include "style/StyleDocument.h"
 #include "style/StyleItemServices.h"
 #include "text/ConversionError.h"
-#include "text/FileOps.h"
 #include "text/TextFile.h"
 #include "waybill/WaybillComposer.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -71,11 +64,7 @@ std::optional<ComposeRequest> parse(const QStringList &arguments, QString &error
     }
 
     ComposeRequest request;
-    const int code = parser.value(edition).toInt();
-    for (const EditionInfo &info : Editions::all()) {
-        if (info.code == code)
-            request.edition = &info;
-    }
+    request.edition = CliSession::editionFor(parser.value(edition));
     if (!request.edition) {
         error = QStringLiteral("--edition must be 10, 20, 30, 40, 50 or 60");
         return std::nullopt;
@@ -107,19 +96,12 @@ std::optional<ComposeRequest> parse(const QStringList &arguments, QString &error
     return request;
 }
 
-// The sender the main window shows first: the first row of its sender list.
-QString firstSenderId(const AppFolders &folders)
+CompositionOptions optionsFor(const ComposeRequest &request, const CliSession &cli)
 {
-    QStringList rows;
-    dbQuery(rows, folders.addressDbPath(), QStringLiteral("SELECT ID FROM company"));
-    return rows.isEmpty() ? QString() : rows.first().section(u';', 0, 0);
-}
-
-CompositionOptions optionsFor(const ComposeRequest &request, const AppFolders &folders)
-{
+    const AppFolders &folders = cli.folders();
     CompositionOptions options;
     options.addressBook = request.dataFile.isEmpty();
-    options.selectedSenderId = request.sender.isEmpty() ? firstSenderId(folders) : request.sender;
+    options.selectedSenderId = request.sender.isEmpty() ? cli.firstSenderId() : request.sender;
     options.fixedItems = request.fixed;
     if (request.fixed) {
         // The fixed texts the main window would show: those of its settings file.
@@ -146,25 +128,12 @@ bool writeOutput(const QStringList &lines, const QString &out)
 
 int compose(const ComposeRequest &request)
 {
-    const EditionInfo &edition = *request.edition;
-    const AppFolders folders =
-        AppFolders::compose(QCoreApplication::applicationDirPath(), FileOps::specialFolder(35),
-                            edition, edition.exeName);
-    ScriptedDialogs dialogs;
-    Session session(edition, folders, dialogs);
-    const auto reportShown = [&dialogs] {
-        for (const QString &text : dialogs.shownTexts())
-            err() << "orvanel-cli compose: " << text << '\n';
-        dialogs.clearShown();
-    };
-
-    folders.prepare();
-    if (DatabaseFiles::prepare(folders).zipDbMissing)
-        dialogs.messageBox(QStringLiteral("確認"),
-                           QStringLiteral("郵便番号データベースがありません"));
+    CliSession cli(*request.edition, QStringLiteral("compose"));
+    Session &session = cli.session();
+    cli.prepare();
     if (!request.dataFile.isEmpty() && !QFileInfo::exists(request.dataFile)) {
-        reportShown();
-        err() << "orvanel-cli compose: no such data file: " << request.dataFile << '\n';
+        cli.reportShown();
+        cli.error(QStringLiteral("no such data file: ") + request.dataFile);
         return 1;
     }
 
@@ -175,15 +144,15 @@ int compose(const ComposeRequest &request)
     StyleDocument style(session);
     style.setDateSlotReset(&WaybillComposer::resetDateItems);
     const bool opened = style.open(request.style);
-    reportShown();
+    cli.reportShown();
     if (!opened)
         return 1;
 
     composer.clearSlots();
-    composer.currentData(request.destination, optionsFor(request, folders));
-    reportShown();
+    composer.currentData(request.destination, optionsFor(request, cli));
+    cli.reportShown();
     if (!writeOutput(session.styleLines, request.out)) {
-        err() << "orvanel-cli compose: cannot write " << request.out << '\n';
+        cli.error(QStringLiteral("cannot write ") + request.out);
         return 1;
     }
     return 0;

@@ -1,0 +1,252 @@
+#include "CliSession.h"
+#include "CliVerb.h"
+
+#include "app/EditionPresentation.h"
+#include "printing/CurrentPrinter.h"
+#include "printing/PrintJobs.h"
+#include "printing/PrintRequest.h"
+#include "render/PreviewLayout.h"
+#include "render/StyleRenderer.h"
+#include "store/SQLiteException.h"
+#include "style/StyleDocument.h"
+#include "style/StyleItemServices.h"
+#include "text/ConversionError.h"
+#include "waybill/WaybillComposer.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+const char *const Usage =
+    "print --edition N [--destination ID ...] [--data SINGLEDATA.txt] [--copies K] "
+    "[--no-history] (--printer NAME | --pdf OUT.pdf)   "
+    "(K copies as PDF are OUT-1.pdf ... OUT-K.pdf; print --help tells more)";
+
+const char *const Help = R"(Prints the edition's form, as the program prints it, with the data home
+and the style of the edition's work folder.
+
+  --destination ID   one destination of the address book: the single print,
+                     K one-page jobs; given several times, the batch print:
+                     one job with a page per destination, in the order given
+  --data FILE        the single print of a waybill file; with neither this nor
+                     --destination, the waybill saved in the work folder
+  --copies K         sheets of the single print, 1 to 1000 (default 1)
+  --no-history       record nothing in the shipment history
+  --printer NAME     print on this installed printer
+  --pdf OUT.pdf      write PDF instead; each job is a file of its own, so K
+                     copies of the single print are OUT-1.pdf ... OUT-K.pdf
+                     (one copy is OUT.pdf); the batch print is OUT.pdf with a
+                     page per destination
+
+Exits with 0 when everything was printed and recorded, 1 when something
+failed (told on standard error), 2 for a wrong command line.
+)";
+
+struct Request
+{
+    const EditionInfo *edition = nullptr;
+    QList<int> destinations;
+    QString dataFile;
+    int copies = 1;
+    bool noHistory = false;
+    QString printer;
+    QString pdf;
+};
+
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void refuse(const QString &text)
+{
+    throw UsageError(text.toStdString());
+}
+
+int wholeNumber(const QString &text, int low, int high, const char *what)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        refuse(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
+                   .arg(QLatin1String(what))
+                   .arg(low)
+                   .arg(high)
+                   .arg(text));
+    return value;
+}
+
+std::optional<Request> parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption edition(QStringLiteral("edition"), {}, QStringLiteral("N"));
+    const QCommandLineOption destination(QStringLiteral("destination"), {}, QStringLiteral("ID"));
+    const QCommandLineOption data(QStringLiteral("data"), {}, QStringLiteral("file"));
+    const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("K"));
+    const QCommandLineOption noHistory(QStringLiteral("no-history"));
+    const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("name"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("file"));
+    parser.addOptions({help, edition, destination, data, copies, noHistory, printer, pdf});
+    if (!parser.parse(QStringList{QStringLiteral("print")} + arguments))
+        refuse(parser.errorText());
+    if (parser.isSet(help))
+        return std::nullopt;
+    if (!parser.positionalArguments().isEmpty())
+        refuse(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
+    Request request;
+    request.edition = CliSession::editionFor(parser.value(edition));
+    if (!request.edition)
+        refuse(QStringLiteral("--edition must be 10, 20, 30, 40, 50 or 60"));
+    for (const QString &id : parser.values(destination))
+        request.destinations.append(wholeNumber(id, 1, INT_MAX, "--destination"));
+    if (parser.isSet(data) && parser.isSet(destination))
+        refuse(QStringLiteral("--data and --destination exclude each other"));
+    if (parser.isSet(data))
+        request.dataFile = QFileInfo(parser.value(data)).absoluteFilePath();
+    if (parser.isSet(copies)) {
+        if (request.destinations.size() > 1)
+            refuse(QStringLiteral("--copies applies to one destination or waybill only"));
+        request.copies = wholeNumber(parser.value(copies), 1, 1000, "--copies");
+    }
+    request.noHistory = parser.isSet(noHistory);
+    if (parser.isSet(printer) == parser.isSet(pdf))
+        refuse(QStringLiteral("give either --printer or --pdf"));
+    request.printer = parser.value(printer);
+    if (parser.isSet(pdf))
+        request.pdf = QFileInfo(parser.value(pdf)).absoluteFilePath();
+    return request;
+}
+
+// OUT.pdf becomes OUT-3.pdf for the third job.
+QString numberedPdf(const QString &pdf, int job)
+{
+    const QFileInfo file(pdf);
+    return file.dir().filePath(
+        QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(job).arg(file.suffix()));
+}
+
+// The preview the program lays out at start-up: zoom 110 on a 96-dpi screen.
+PrintJobs::PreviewScale startupPreview(const PrinterMetrics &metrics)
+{
+    const Fixed4 screen = Fixed4::fromInt(96);
+    return {PreviewLayout::compute(metrics, screen, screen, 110).sx, screen, screen};
+}
+
+int print(const Request &request)
+{
+    CliSession cli(*request.edition, QStringLiteral("print"));
+    Session &session = cli.session();
+    cli.prepare();
+    cli.reportShown();
+    if (!request.dataFile.isEmpty() && !QFileInfo::exists(request.dataFile)) {
+        cli.error(QStringLiteral("no such data file: ") + request.dataFile);
+        return 1;
+    }
+
+    CurrentPrinter printer;
+    if (request.pdf.isEmpty()) {
+        if (!printer.selectPrinter(request.printer)) {
+            cli.error(QStringLiteral("no printer named '%1' is installed").arg(request.printer));
+            return 1;
+        }
+    } else {
+        printer.selectPdf(request.pdf);
+    }
+
+    // The edition's style and first composition, as at start-up.
+    StyleItemServices items(session.styleLines);
+    WaybillComposer composer(session, items);
+    if (!request.dataFile.isEmpty())
+        composer.setDataFile(request.dataFile);
+    StyleDocument style(session);
+    style.setDateSlotReset(&WaybillComposer::resetDateItems);
+    style.newStyle();
+    const QString styleFile = EditionPresentation::forEdition(session.editionCode()).defaultStyle;
+    const bool opened = style.open(session.folders().styleFolder() + u'/' + styleFile);
+    cli.reportShown();
+    if (!opened)
+        return 1;
+    composer.clearSlots();
+
+    PrintRequest print;
+    print.copies = request.copies;
+    print.noHistory = request.noHistory;
+    print.formOffsetX = Fixed4::fromInt(style.header().offsetX);
+    print.formOffsetY = Fixed4::fromInt(style.header().offsetY);
+    print.composition.addressBook = !request.destinations.isEmpty();
+    print.composition.selectedSenderId = cli.firstSenderId();
+    print.composition.printDate = {QDate::currentDate(), false};
+
+    StyleRenderer renderer;
+    PrintJobs jobs(session, renderer, printer, composer, &startupPreview);
+    if (!request.pdf.isEmpty() && request.copies > 1) {
+        jobs.setJobStarting([&request](QPrinter &printer, int job) {
+            printer.setOutputFileName(numberedPdf(request.pdf, job));
+        });
+    }
+    cli.dialogs().queueAnswer(true); // the printer set-up, confirmed as it stands
+    PrintJobs::Result result;
+    if (request.destinations.size() > 1) {
+        session.checkedIds = request.destinations;
+        result = jobs.printChecked(print);
+    } else {
+        const QString id = request.destinations.isEmpty()
+                               ? QString()
+                               : QString::number(request.destinations.first());
+        composer.currentData(id, print.composition);
+        result = jobs.printexecute(print);
+    }
+    cli.reportShown();
+
+    QString target = request.printer;
+    if (!request.pdf.isEmpty())
+        target = request.copies > 1 ? numberedPdf(request.pdf, 1) + QStringLiteral(" ... ") +
+                                          numberedPdf(request.pdf, request.copies)
+                                    : request.pdf;
+    QTextStream(stdout) << "printed " << result.pages << " page(s) in " << result.jobs
+                        << " job(s) on " << target << '\n';
+    if (!result.completed)
+        return 1;
+    if (result.unrecorded > 0) {
+        cli.error(QStringLiteral("%1 label(s) not recorded in the history").arg(result.unrecorded));
+        return 1;
+    }
+    return 0;
+}
+
+int run(const QStringList &arguments)
+{
+    QTextStream err(stderr);
+    try {
+        const std::optional<Request> request = parse(arguments);
+        if (!request) {
+            QTextStream(stdout) << "usage: orvanel-cli " << Usage << "\n\n" << Help;
+            return 0;
+        }
+        return print(*request);
+    } catch (const UsageError &error) {
+        err << "orvanel-cli print: " << error.what() << "\nusage: orvanel-cli " << Usage << '\n';
+        return 2;
+    } catch (const SQLiteException &error) {
+        err << "orvanel-cli print: " << error.message() << '\n';
+    } catch (const ConversionError &error) {
+        err << "orvanel-cli print: " << error.message() << '\n';
+    } catch (const std::exception &error) {
+        err << "orvanel-cli print: " << error.what() << '\n';
+    }
+    return 1;
+}
+
+} // namespace
+
+ORVANEL_CLI_VERB(print, "print", Usage, run)

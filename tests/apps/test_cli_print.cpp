@@ -1,0 +1,347 @@
+#include "printing/CurrentPrinter.h"
+#include "store/DatabaseSchema.h"
+#include "store/DbAccess.h"
+#include "store/SQLiteDatabase.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Queue = QStringLiteral("OrvanelPDF");
+
+// The edition-40 form: whole-form offset 3, 2 mm; a vertical line at X = 10 mm
+// from Y = 20 to 60, a horizontal one at Y = 15 from X = 30 to 80, and the
+// destination's name.
+const QStringList Style{
+    QStringLiteral("header;Ver1.2;3;2;9;0;401;110;0;0;;"),
+    QStringLiteral("0;0;0;0;line;10;20;10;60;0;実線;0;0;"),
+    QStringLiteral("0;0;0;0;line;30;15;80;15;0;実線;0;0;"),
+    QStringLiteral("0;6;0;0;char;40;40;0;0;0;0;0;0;ＭＳ 明朝;12;;0;0;0;;0;0;"),
+};
+
+struct CliResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString output;
+};
+
+ToolRun run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+// A data home with three destinations and the form above as the edition's style.
+class CliPrintTest : public ::testing::Test
+{
+protected:
+    CliPrintTest()
+    {
+        const QString database = mHome.filePath(QStringLiteral("orvanel/database"));
+        const QString style = mHome.filePath(QStringLiteral("orvanel/draymo_xe2/style"));
+        QDir().mkpath(database);
+        QDir().mkpath(style);
+        mAddressDb = database + QStringLiteral("/addressXe2.db3");
+        mMembersDb = database + QStringLiteral("/membersXe2.db3");
+        createAddressDb(mAddressDb);
+        SQLiteDatabase address(mAddressDb);
+        for (const char *name : {"青木", "井上", "上田"})
+            address.execSQL(QStringLiteral("INSERT INTO address(NAMAE1) VALUES(?)"),
+                            {QString::fromUtf8(name)});
+        TextFile::writeLines(style + QStringLiteral("/draymo.sle"), Style);
+    }
+
+    CliResult print(const QStringList &arguments) const
+    {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), mHome.path());
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(ORVANEL_DIST_DIR "/orvanel-cli"),
+                  QStringList{QStringLiteral("print"), QStringLiteral("--edition"),
+                              QStringLiteral("40")} +
+                      arguments);
+        if (!cli.waitForFinished(60000))
+            return {};
+        return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+                QString::fromUtf8(cli.readAllStandardError())};
+    }
+
+    QStringList historyNames() const
+    {
+        if (!QFile::exists(mMembersDb))
+            return {};
+        QStringList rows;
+        dbQuery(rows, mMembersDb, QStringLiteral("SELECT namae1 FROM sender ORDER BY ID"));
+        for (QString &row : rows)
+            row.chop(1);
+        return rows;
+    }
+
+    QString path(const QString &name) const { return mHome.filePath(name); }
+
+    QTemporaryDir mHome;
+    QString mAddressDb;
+    QString mMembersDb;
+};
+
+// Pages of a PDF written by the print system's own PDF output.
+int qtPdfPages(const QString &file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(pdf.readAll())
+                   .count(QRegularExpression(QStringLiteral("/Type /Page\\s"))));
+}
+
+bool popplerInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+int pdfinfoPages(const QString &file)
+{
+    const ToolRun info = run(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.output);
+    return info.exitCode == 0 && pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// One page of a PDF at a resolution, cut to a region of device pixels.
+QImage rasterise(const QString &file, int page, int dpi, const QRect &region)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    const QString p = QString::number(page);
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), p, QStringLiteral("-l"),
+         p, QStringLiteral("-x"), QString::number(region.x()), QStringLiteral("-y"),
+         QString::number(region.y()), QStringLiteral("-W"), QString::number(region.width()),
+         QStringLiteral("-H"), QString::number(region.height()), QStringLiteral("-gray"),
+         QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// Middle of the dark run along a row or a column, in device pixels.
+double darkCentre(const QImage &image, bool alongRow, int at)
+{
+    int first = -1;
+    int last = -1;
+    const int length = alongRow ? image.width() : image.height();
+    for (int i = 0; i < length; ++i) {
+        const QPoint p = alongRow ? QPoint(i, at) : QPoint(at, i);
+        if (qGray(image.pixel(p)) < 128) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return first < 0 ? -1000 : (first + last + 1) / 2.0;
+}
+
+// The lines of the form land where the printer's own geometry puts them: the
+// printable area's offset on the paper plus trunc((offset + X) × dpi / 25.4).
+void expectLinesInPlace(const QString &pdf, const QRect &paper, const QRect &page, int dpi)
+{
+    const double perMm = std::nearbyint(dpi / 25.4 * 10000) / 10000;
+    const int left = page.left() - paper.left();
+    const int top = page.top() - paper.top();
+    const int lineX = left + int((3 + 10) * perMm);
+    const int lineY = top + int((2 + 15) * perMm);
+    const int midY = top + int((2 + 40) * perMm);
+    const int midX = left + int((3 + 55) * perMm);
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        const QImage across = rasterise(pdf, sheet, dpi, QRect(lineX - 40, midY, 80, 1));
+        ASSERT_FALSE(across.isNull()) << sheet;
+        EXPECT_NEAR(lineX - 40 + darkCentre(across, true, 0), lineX + 0.5, 1.0) << sheet;
+        const QImage down = rasterise(pdf, sheet, dpi, QRect(midX, lineY - 40, 1, 80));
+        ASSERT_FALSE(down.isNull()) << sheet;
+        EXPECT_NEAR(lineY - 40 + darkCentre(down, false, 0), lineY + 0.5, 1.0) << sheet;
+    }
+}
+
+TEST_F(CliPrintTest, PrintsSinglesAndBatchesAsPdf)
+{
+    // Three destinations: one job, a page each, a history row each in order.
+    const QString batch = path(QStringLiteral("batch.pdf"));
+    CliResult result = print({QStringLiteral("--destination"), QStringLiteral("3"),
+                              QStringLiteral("--destination"), QStringLiteral("1"),
+                              QStringLiteral("--destination"), QStringLiteral("2"),
+                              QStringLiteral("--pdf"), batch});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(qtPdfPages(batch), 3);
+    EXPECT_EQ(historyNames(), (QStringList{QStringLiteral("上田"), QStringLiteral("青木"),
+                                           QStringLiteral("井上")}));
+    if (popplerInstalled()) {
+        const QStringList names{QStringLiteral("上田"), QStringLiteral("青木"),
+                                QStringLiteral("井上")};
+        for (int page = 1; page <= 3; ++page) {
+            const ToolRun text =
+                run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                     QString::number(page), batch, QStringLiteral("-")});
+            EXPECT_TRUE(text.output.contains(names.at(page - 1))) << page;
+        }
+        CurrentPrinter printer;
+        printer.selectPdf(batch);
+        expectLinesInPlace(batch, printer.printer().paperRect(QPrinter::DevicePixel).toRect(),
+                           printer.printer().pageRect(QPrinter::DevicePixel).toRect(),
+                           printer.printer().resolution());
+    }
+
+    // One destination, two sheets without history: two one-page files.
+    result = print({QStringLiteral("--destination"), QStringLiteral("2"),
+                    QStringLiteral("--copies"), QStringLiteral("2"), QStringLiteral("--no-history"),
+                    QStringLiteral("--pdf"), path(QStringLiteral("single.pdf"))});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(qtPdfPages(path(QStringLiteral("single-1.pdf"))), 1);
+    EXPECT_EQ(qtPdfPages(path(QStringLiteral("single-2.pdf"))), 1);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("single.pdf"))));
+    EXPECT_EQ(historyNames().size(), 3);
+
+    // A waybill file, one sheet, recorded.
+    QStringList waybill(42);
+    waybill[8] = QStringLiteral("江藤");
+    TextFile::writeLines(path(QStringLiteral("singledata.txt")), waybill);
+    result = print({QStringLiteral("--data"), path(QStringLiteral("singledata.txt")),
+                    QStringLiteral("--pdf"), path(QStringLiteral("data.pdf"))});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(qtPdfPages(path(QStringLiteral("data.pdf"))), 1);
+    EXPECT_EQ(historyNames().last(), QStringLiteral("江藤"));
+}
+
+TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
+{
+    const QString pdf = path(QStringLiteral("x.pdf"));
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        const char *message;
+    } cases[] = {
+        {{QStringLiteral("--printer"), QStringLiteral("どこにもないプリンタ")},
+         1,
+         "no printer named"},
+        {{QStringLiteral("--data"), path(QStringLiteral("none.txt")), QStringLiteral("--pdf"), pdf},
+         1,
+         "no such data file"},
+        {{QStringLiteral("--pdf"), path(QStringLiteral("no/such/folder.pdf"))},
+         1,
+         "印刷を開始できませんでした。"},
+        {{QStringLiteral("--printer"), Queue, QStringLiteral("--pdf"), pdf},
+         2,
+         "give either --printer or --pdf"},
+        {{QStringLiteral("--copies"), QStringLiteral("0"), QStringLiteral("--pdf"), pdf},
+         2,
+         "--copies must be a whole number from 1 to 1000"},
+        {{QStringLiteral("--destination"), QStringLiteral("1"), QStringLiteral("--destination"),
+          QStringLiteral("2"), QStringLiteral("--copies"), QStringLiteral("2"),
+          QStringLiteral("--pdf"), pdf},
+         2,
+         "--copies applies to one destination"},
+        {{QStringLiteral("--destination"), QStringLiteral("x"), QStringLiteral("--pdf"), pdf},
+         2,
+         "--destination must be a whole number"},
+    };
+    for (const auto &c : cases) {
+        const CliResult result = print(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.message;
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
+    }
+    EXPECT_TRUE(historyNames().isEmpty());
+}
+
+// Where the PDF queue's backend writes a job of the user running the tests.
+QString queueOutputFolder()
+{
+    QString folder = QStringLiteral("/var/spool/cups-pdf/${USER}");
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (conf.open(QIODevice::ReadOnly)) {
+        for (const QString &line : QString::fromUtf8(conf.readAll()).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Out ")))
+                folder = line.mid(4).trimmed();
+        }
+    }
+    const passwd *user = getpwuid(getuid());
+    if (!user)
+        return {};
+    folder.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(user->pw_dir));
+    folder.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(user->pw_name));
+    return folder;
+}
+
+QStringList jobFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("draymo_xe2*.pdf")}, QDir::Files);
+}
+
+TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)
+{
+    if (QPrinterInfo::printerInfo(Queue).isNull())
+        GTEST_SKIP() << "no print queue " << Queue.toStdString()
+                     << " (scripts/start-cups.sh sets it up)";
+    if (!popplerInstalled())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
+    const QString folder = queueOutputFolder();
+    const QStringList before = jobFiles(folder);
+
+    const CliResult result = print({QStringLiteral("--destination"), QStringLiteral("1"),
+                                    QStringLiteral("--destination"), QStringLiteral("2"),
+                                    QStringLiteral("--destination"), QStringLiteral("3"),
+                                    QStringLiteral("--printer"), Queue});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(historyNames().size(), 3);
+
+    // The spooler hands the job to its backend, which writes the file later.
+    QString written;
+    QElapsedTimer waited;
+    waited.start();
+    while (written.isEmpty() && waited.elapsed() < 60000) {
+        for (const QString &name : jobFiles(folder)) {
+            if (!before.contains(name) && pdfinfoPages(folder + u'/' + name) > 0)
+                written = folder + u'/' + name;
+        }
+        if (written.isEmpty())
+            QThread::msleep(250);
+    }
+    ASSERT_FALSE(written.isEmpty()) << "no new PDF from the queue in " << folder.toStdString();
+    EXPECT_EQ(pdfinfoPages(written), 3);
+
+    // The queue's own geometry, as the program reads it.
+    CurrentPrinter printer;
+    ASSERT_TRUE(printer.selectPrinter(Queue));
+    expectLinesInPlace(written, printer.printer().paperRect(QPrinter::DevicePixel).toRect(),
+                       printer.printer().pageRect(QPrinter::DevicePixel).toRect(),
+                       printer.printer().resolution());
+    QFile::remove(written);
+}
+
+} // namespace
