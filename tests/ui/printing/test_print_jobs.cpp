@@ -9,6 +9,7 @@
 #include "store/DbAccess.h"
 #include "store/SQLiteDatabase.h"
 #include "style/StyleItemServices.h"
+#include "text/TextFile.h"
 #include "waybill/WaybillComposer.h"
 
 #include <QDir>
@@ -203,6 +204,22 @@ TEST_F(PrintJobsTest, BatchPrintsOnePagePerCheckedDestinationInOneJob)
     EXPECT_EQ(historyNames().size(), 3);
     EXPECT_EQ(mDialogs.shownTexts(),
               (QStringList{QString(), QStringLiteral("送信記録を登録しました")}));
+}
+
+// Away from the destination list every label is composed from the waybill
+// file, so each tick prints and records that same waybill.
+TEST_F(PrintJobsTest, BatchOffTheListPrintsTheSavedWaybillForEveryTick)
+{
+    QStringList waybill(42);
+    waybill[8] = QStringLiteral("保存した宛先");
+    ASSERT_TRUE(TextFile::writeLines(mFolders.singleDataFile(), waybill));
+    mSession.checkedIds = {addDestination(QStringLiteral("田中")),
+                           addDestination(QStringLiteral("鈴木"))};
+    mRequest.composition.addressBook = false;
+    mDialogs.queueAnswer(true);
+    EXPECT_TRUE(mJobs.printChecked(mRequest).completed);
+    EXPECT_EQ(pdfPages(output(QStringLiteral("job-1.pdf"))), 2);
+    EXPECT_EQ(historyNames(), QStringList(2, QStringLiteral("保存した宛先")));
 }
 
 TEST_F(PrintJobsTest, BatchWithNothingCheckedAsksForTicksInTheEditionsWords)
