@@ -49,7 +49,8 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
         if (!beginJob(painter, job))
             return result;
         draw(painter, *pass, request);
-        painter.end();
+        if (!endJob(painter))
+            return result;
         ++result.jobs;
         ++result.pages;
     }
@@ -81,9 +82,10 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
         mComposer.currentData(QString::number(ids.at(i)), request.composition);
         draw(painter, *pass, request);
         ++result.pages;
-        if (i + 1 == ids.size())
-            painter.end();
-        else if (!mPrinter.printer().newPage()) {
+        if (i + 1 == ids.size()) {
+            if (!endJob(painter))
+                return result;
+        } else if (!mPrinter.printer().newPage()) {
             tell(QStringLiteral("次のページを始められませんでした。"));
             return result;
         }
@@ -130,9 +132,22 @@ bool PrintJobs::beginJob(QPainter &painter, int job)
         mJobStarting(printer, job);
     if (painter.begin(&printer))
         return true;
-    const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                         : printer.printerName();
-    tell(QStringLiteral("印刷を開始できませんでした。\r\n%1").arg(target));
+    tell(QStringLiteral("印刷を開始できませんでした。\r\n%1").arg(target()));
+    return false;
+}
+
+QString PrintJobs::target()
+{
+    const QPrinter &printer = mPrinter.printer();
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                         : printer.printerName();
+}
+
+bool PrintJobs::endJob(QPainter &painter)
+{
+    if (painter.end())
+        return true;
+    tell(QStringLiteral("印刷を終了できませんでした。\r\n%1").arg(target()));
     return false;
 }
 

@@ -66,6 +66,9 @@ private:
     // it is not yet; nothing when the user cancels.
     std::optional<Pass> confirmPrinter();
     bool beginJob(QPainter &painter, int job);
+    bool endJob(QPainter &painter);
+    // The printer or PDF file a job goes to, for messages.
+    QString target();
     void draw(QPainter &painter, const Pass &pass, const PrintRequest &request);
     bool record(const PrintRequest &request);
     void tell(const QString &text) const;
