@@ -1,9 +1,9 @@
 #pragma once
 
 #include "history/HistoryRecorder.h"
-#include "render/Fixed4.h"
 #include "render/PrinterMetrics.h"
 #include "render/RenderCanvas.h"
+#include "text/Fixed4.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Fixed4.h"
+#include "text/Fixed4.h"
 #include "waybill/CompositionOptions.h"
 
 // What the print commands read from the main window's controls, as plain values.
