@@ -1,5 +1,6 @@
 // orvanel-artwork DATA_FOLDER: draws the icons, edition pictures and banners
-// into DATA_FOLDER/images and the desktop icons into DATA_FOLDER/desktop/icons.
+// into DATA_FOLDER/images and the desktop icons into DATA_FOLDER/desktop/icons,
+// laid out as the hicolor icon theme.
 
 #include "Artwork.h"
 #include "IcoFile.h"
@@ -65,12 +66,15 @@ bool draw(const Product &product, const QDir &data)
         ok = save(product.art.picture(), images + u'/' + product.word + QStringLiteral(".png")) &&
              ok;
     }
+    // The desktop's icon theme, as installed under share/icons.
+    const QString themeName = product.word == QStringLiteral("orvanel")
+                                  ? product.word
+                                  : QStringLiteral("orvanel-") + product.word;
     for (int size : DesktopSizes) {
-        const QString folder = data.filePath(QStringLiteral("desktop/icons/%1x%1").arg(size));
+        const QString folder =
+            data.filePath(QStringLiteral("desktop/icons/hicolor/%1x%1/apps").arg(size));
         ok = QDir().mkpath(folder) &&
-             save(product.art.icon(size),
-                  folder + QStringLiteral("/orvanel-") + product.word + QStringLiteral(".png")) &&
-             ok;
+             save(product.art.icon(size), folder + u'/' + themeName + QStringLiteral(".png")) && ok;
     }
     return ok;
 }
