@@ -153,11 +153,11 @@ class Style:
     # Output ---------------------------------------------------------------
 
     def lines(self):
-        # The "header" item between the two parts makes the whole-form offset
-        # move the data on the preview too, over a form that stays in place, so
-        # the user sees where the data will land on the pre-printed sheet.
+        # No "header" item: the whole-form offset corrects where the printer puts
+        # the form, so the preview keeps the data in their boxes unless the user
+        # asks to see the offset ("全体位置も反映させる"), which moves both alike.
         header = "header;Ver1.2;0;0;0;0;401;110;0;0;;"
-        return [header] + self.form + ["0;-;0;0;header;"] + self.fill
+        return [header] + self.form + self.fill
 
     def write(self, path):
         with open(path, "w", encoding="cp932", newline="\r\n") as out:
