@@ -13,7 +13,8 @@ import unicodedata
 MINCHO = "ＭＳ 明朝"
 GOTHIC = "ＭＳ ゴシック"
 
-HORIZONTAL, VERTICAL, BOLD, GRADIENT, ROTATED = 0, 1, 2, 3, 4
+# Writing modes of text items; any angle other than 0 writes rotated (mode 4).
+HORIZONTAL, VERTICAL, BOLD, GRADIENT = 0, 1, 2, 3
 
 PREVIEW_ONLY = 1
 PRINTED = 0
@@ -118,13 +119,6 @@ class Style:
         width = text_width(text, size)
         self.caption((x1 + x2 - width) / 2, y, text, colour, size, font,
                      decoration=decoration)
-
-    def spaced(self, x1, x2, y, text, colour, size=7, font=GOTHIC):
-        """A caption spread evenly across a box, one character per step."""
-        step = (x2 - x1) / len(text)
-        em = em_mm(size)
-        for i, char in enumerate(text):
-            self.caption(x1 + i * step + (step - em) / 2, y, char, colour, size, font)
 
     def vertical(self, x1, x2, y1, y2, text, colour, size=8, font=GOTHIC):
         """A caption written downward, centred in a column."""
