@@ -10,6 +10,7 @@
 #include "mainwindow/ToolStrip.h"
 #include "platform/ErrorBoundary.h"
 #include "preview/PreviewPane.h"
+#include "printing/PrintRequest.h"
 #include "store/DatabaseFiles.h"
 #include "style/StyleDocument.h"
 #include "styleeditor/StyleEditorPage.h"
@@ -58,6 +59,8 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
     , mItems(mSession.styleLines)
     , mComposer(mSession, mItems)
     , mHistory(mSession)
+    , mPrintJobs(mSession, mRenderer, mPrinter, mComposer,
+                 [this](const PrinterMetrics &metrics) { return printerChanged(metrics); })
     , mStyle(new StyleDocument(mSession, this))
 {
     setObjectName(QStringLiteral("fdraymo"));
@@ -125,6 +128,54 @@ void MainWindow::buildPages()
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connectPreview();
     connectComposition();
+    connectPrinting();
+}
+
+void MainWindow::connectPrinting()
+{
+    const auto enable = [this](const char *name) {
+        QAction *action = mActions->action(QString::fromLatin1(name));
+        action->setEnabled(true);
+        return action;
+    };
+    connect(enable("ActionPrint1"), &QAction::triggered, this,
+            [this] { reportErrors(mDialogs, [this] { mPrintJobs.printexecute(printRequest()); }); });
+    connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {
+        reportErrors(mDialogs, [this] { mPrintJobs.printChecked(printRequest()); });
+        // The style now holds the last label printed.
+        redrawPreview();
+    });
+    connect(enable("N37"), &QAction::triggered, this, [this] { mPrintJobs.printerSetup(); });
+}
+
+PrintRequest MainWindow::printRequest() const
+{
+    PrintRequest request;
+    request.copies = int(mToolStrip->copies()->value());
+    request.noHistory = mPrintSettings->noHistoryBox()->isChecked();
+    request.formOffsetX = formOffsetX();
+    request.formOffsetY = formOffsetY();
+    request.composition = CompositionInputs::options(*mPrintSettings, *mToolStrip,
+                                                     mLeftPages->currentIndex() == 2, QString());
+    return request;
+}
+
+Fixed4 MainWindow::formOffsetX() const
+{
+    return Fixed4::parse(mToolStrip->ofxbox()->asText());
+}
+
+Fixed4 MainWindow::formOffsetY() const
+{
+    return Fixed4::parse(mToolStrip->ofybox()->asText());
+}
+
+PrintJobs::PreviewScale MainWindow::printerChanged(const PrinterMetrics &metrics)
+{
+    mPreview->setPrinterMetrics(metrics);
+    const PreviewLayout &layout = mPreview->layOut();
+    redrawPreview();
+    return {layout.sx, mPreview->screenDpiX(), mPreview->screenDpiY()};
 }
 
 void MainWindow::connectComposition()
@@ -243,6 +294,8 @@ void MainWindow::runShowSequence()
         const QSignalBlocker noActivation(mLeftPages);
         mLeftPages->setCurrentIndex(1);
     }
+    if (QFileInfo::exists(mSession.folders().printerSettingsFile()))
+        mPrinter.DevModeLoadFromFile(mSession.folders().printerSettingsFile(), mDialogs);
     readPrinterMetrics();
 
     ControlSettings::apply(UserSettings::read(mSession.folders().settingsFile(),
@@ -272,9 +325,7 @@ void MainWindow::readPrinterMetrics()
 
 void MainWindow::redrawPreview()
 {
-    mPreview->setFormOffset(Fixed4::parse(mToolStrip->ofxbox()->asText()),
-                            Fixed4::parse(mToolStrip->ofybox()->asText()),
-                            mToolStrip->previewOpt1()->isChecked());
+    mPreview->setFormOffset(formOffsetX(), formOffsetY(), mToolStrip->previewOpt1()->isChecked());
     mPreview->redraw();
 }
 

@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "platform/QtDialogs.h"
 #include "printing/CurrentPrinter.h"
+#include "printing/PrintJobs.h"
 #include "history/HistoryRecorder.h"
 #include "render/StyleRenderer.h"
 #include "style/StyleItemServices.h"
@@ -70,6 +71,11 @@ private:
     // from the controls' current state, then redraws.
     void composeCurrent(const QString &destinationId = {});
     void connectComposition();
+    void connectPrinting();
+    PrintRequest printRequest() const;
+    Fixed4 formOffsetX() const;
+    Fixed4 formOffsetY() const;
+    PrintJobs::PreviewScale printerChanged(const PrinterMetrics &metrics);
     void createDialogs();
 
     QtDialogs mQtDialogs;
@@ -80,6 +86,7 @@ private:
     StyleItemServices mItems;
     WaybillComposer mComposer;
     HistoryRecorder mHistory;
+    PrintJobs mPrintJobs;
     CurrentPrinter mPrinter;
     StyleDocument *mStyle = nullptr;
     MainActions *mActions = nullptr;

@@ -44,7 +44,9 @@ TEST_P(MainWindowLifecycle, StartsShowsAndClosesLeavingItsFiles)
         EXPECT_TRUE(mDialogs.shownTexts().contains(QStringLiteral("郵便番号データベースがありません")))
             << "the empty install folder has no postal-code file";
         EXPECT_TRUE(window.actions().action(QStringLiteral("Zoom120"))->isChecked());
-        EXPECT_FALSE(window.actions().action(QStringLiteral("ActionPrint1"))->isEnabled());
+        EXPECT_TRUE(window.actions().action(QStringLiteral("ActionPrint1"))->isEnabled());
+        EXPECT_FALSE(window.actions().action(QStringLiteral("ActionBackup"))->isEnabled())
+            << "commands of parts still to come stay disabled";
 
         window.findChild<QLineEdit *>(QStringLiteral("fixitem2"))->setText(QStringLiteral("りんご"));
         EXPECT_TRUE(window.close());
@@ -112,6 +114,33 @@ TEST(MainWindowPresentation, EditionControlsFollowTheTable)
     EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("Bevel3"))->isVisible());
     const auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("お届け先リスト"));
+    window.close();
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainWindowPrint, CancelledSetUpPrintsNothingAndKeepsNoPrinterFile)
+{
+    TempDataHome home;
+    QTemporaryDir install;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("draymo_xe2"), install.path(), &dialogs);
+    window.show();
+    QApplication::processEvents();
+    dialogs.clearShown();
+    dialogs.queueAnswer(false);
+    window.actions().action(QStringLiteral("ActionPrint1"))->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].kind, QStringLiteral("printer"));
+    EXPECT_FALSE(QFileInfo::exists(window.session().folders().printerSettingsFile()));
+
+    dialogs.clearShown();
+    window.actions().action(QStringLiteral("ActionPrint2"))->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("お届け先リストで印刷したいデータにチェックを入れてください"));
     window.close();
 }
 
