@@ -48,6 +48,14 @@ QStringView slotField(QStringView line)
     return line.sliced(first + 1, (second < 0 ? line.size() : second) - first - 1);
 }
 
+// Only text items print a slot's datum; a shape whose second field happens to
+// hold the same number is not one of them.
+bool isTextItem(QStringView line)
+{
+    const QString kind = strictFieldAt(line.toString(), Kind);
+    return kind == u"char" || kind == u"data";
+}
+
 } // namespace
 
 StyleItemServices::StyleItemServices(QStringList &styleLines)
@@ -93,7 +101,7 @@ void StyleItemServices::chrchange(int slot, const QString &text)
 {
     const QString slotText = QString::number(slot);
     for (QString &line : mLines) {
-        if (slotField(line) != slotText)
+        if (slotField(line) != slotText || !isTextItem(line))
             continue;
         TextItemLine item(line);
         item.setField(Text, storableText(text));

@@ -171,7 +171,8 @@ void WaybillComposer::setPrintDate(const PrintDate &printDate)
 
 void WaybillComposer::clearSlots()
 {
-    for (int slot = 0; slot <= LastClearedSlot; ++slot)
+    // Slot 0 means "no datum": texts that carry it are the form's own captions.
+    for (int slot = 1; slot <= LastClearedSlot; ++slot)
         setSlot(slot, QString());
 }
 

@@ -49,7 +49,8 @@ public:
     void applyFixedItems(bool fixed, const FixedTexts &fixedTexts);
     // The print-date slots, after the date or its "印刷しない" box changed.
     void setPrintDate(const PrintDate &printDate);
-    // Empties every slot from 0 to 120, as start-up does before the first composition.
+    // Empties every slot from 1 to 120, as start-up does before the first
+    // composition; slot 0 marks the form's own captions and keeps its texts.
     void clearSlots();
 
     const FixedTexts &fixedBackup() const { return mFixedBackup; }

@@ -86,6 +86,17 @@ TEST(StyleItemServices, OnlyTheFirstItemOfASlotBeforeAnEmptyLineIsFound)
     EXPECT_EQ(items.selectedLine(), 5);
 }
 
+TEST(StyleItemServices, SlotTextGoesOnlyIntoTextItems)
+{
+    // A frame line whose second field reads 5 comes first; it keeps its 13 fields.
+    const QString frame = QStringLiteral("0;5;0;0;line;10;10;50;10;0;実線;0;1;");
+    QStringList lines{Header, frame, item(5, QStringLiteral("1"), QStringLiteral("old"))};
+    StyleItemServices items(lines);
+    items.chrchange(5, QStringLiteral("abc"));
+    EXPECT_EQ(lines.at(1), frame);
+    EXPECT_EQ(field(lines.at(2), 20), QStringLiteral("abc"));
+}
+
 TEST(StyleItemServices, SlotTextNeverSplitsTheLine)
 {
     const QString other = item(4, QStringLiteral("1"), QStringLiteral("x"));

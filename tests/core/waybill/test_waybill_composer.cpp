@@ -441,3 +441,18 @@ TEST(WaybillComposer, DateItemsLoseTheirTextAndFrameMark)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WaybillComposer, ClearingTheSlotsKeepsTheFormsOwnCaptions)
+{
+    Bench bench(40);
+    const QString caption =
+        QStringLiteral("0;0;0;0;char;5;5;5;5;0;0;0;0;ＭＳ 明朝;9;;0;0;0;お届け先;1;0;");
+    bench.session.styleLines.insert(1, caption);
+    bench.composer.clearSlots();
+    EXPECT_EQ(bench.session.styleLines.at(1), caption);
+    EXPECT_EQ(bench.slot(6), QString());
+}
+
+} // namespace
