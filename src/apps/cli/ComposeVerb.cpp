@@ -1,13 +1,11 @@
 #include "CliSession.h"
+#include "CliWaybill.h"
 #include "CliVerb.h"
 
 #include "app/UserSettings.h"
 #include "store/SQLiteException.h"
-#include "style/StyleDocument.h"
-#include "style/StyleItemServices.h"
 #include "text/ConversionError.h"
 #include "text/TextFile.h"
-#include "waybill/WaybillComposer.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -137,19 +135,10 @@ int compose(const ComposeRequest &request)
         return 1;
     }
 
-    StyleItemServices items(session.styleLines);
-    WaybillComposer composer(session, items);
-    if (!request.dataFile.isEmpty())
-        composer.setDataFile(request.dataFile);
-    StyleDocument style(session);
-    style.setDateSlotReset(&WaybillComposer::resetDateItems);
-    const bool opened = style.open(request.style);
-    cli.reportShown();
-    if (!opened)
+    CliWaybill waybill(cli, request.dataFile);
+    if (!waybill.open(request.style))
         return 1;
-
-    composer.clearSlots();
-    composer.currentData(request.destination, optionsFor(request, cli));
+    waybill.composer.currentData(request.destination, optionsFor(request, cli));
     cli.reportShown();
     if (!writeOutput(session.styleLines, request.out)) {
         cli.error(QStringLiteral("cannot write ") + request.out);

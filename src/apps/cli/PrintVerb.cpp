@@ -1,4 +1,5 @@
 #include "CliSession.h"
+#include "CliWaybill.h"
 #include "CliVerb.h"
 
 #include "app/EditionPresentation.h"
@@ -8,10 +9,7 @@
 #include "render/PreviewLayout.h"
 #include "render/StyleRenderer.h"
 #include "store/SQLiteException.h"
-#include "style/StyleDocument.h"
-#include "style/StyleItemServices.h"
 #include "text/ConversionError.h"
-#include "waybill/WaybillComposer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -164,25 +162,17 @@ int print(const Request &request)
     }
 
     // The edition's style and first composition, as at start-up.
-    StyleItemServices items(session.styleLines);
-    WaybillComposer composer(session, items);
-    if (!request.dataFile.isEmpty())
-        composer.setDataFile(request.dataFile);
-    StyleDocument style(session);
-    style.setDateSlotReset(&WaybillComposer::resetDateItems);
-    style.newStyle();
+    CliWaybill waybill(cli, request.dataFile);
     const QString styleFile = EditionPresentation::forEdition(session.editionCode()).defaultStyle;
-    const bool opened = style.open(session.folders().styleFolder() + u'/' + styleFile);
-    cli.reportShown();
-    if (!opened)
+    if (!waybill.open(session.folders().styleFolder() + u'/' + styleFile))
         return 1;
-    composer.clearSlots();
+    WaybillComposer &composer = waybill.composer;
 
     PrintRequest print;
     print.copies = request.copies;
     print.noHistory = request.noHistory;
-    print.formOffsetX = Fixed4::fromInt(style.header().offsetX);
-    print.formOffsetY = Fixed4::fromInt(style.header().offsetY);
+    print.formOffsetX = Fixed4::fromInt(waybill.style.header().offsetX);
+    print.formOffsetY = Fixed4::fromInt(waybill.style.header().offsetY);
     print.composition.addressBook = !request.destinations.isEmpty();
     print.composition.selectedSenderId = cli.firstSenderId();
     print.composition.printDate = {QDate::currentDate(), false};
