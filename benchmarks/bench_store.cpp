@@ -26,7 +26,8 @@ const char *const SearchColumns[] = {"namae1", "namae2",   "zipcode",  "area",
                                      "city",   "location", "building", "tel"};
 
 // The search with its pattern bound eight times, as the program runs it.
-QString boundSearch() {
+QString boundSearch()
+{
     QString sql = ListQuery;
     for (int i = 0; i < 8; ++i)
         sql += QStringLiteral("%1%2 like ?")
@@ -35,17 +36,21 @@ QString boundSearch() {
 }
 
 // The same search with the pattern written into the text, for the shell.
-QString literalSearch() {
+QString literalSearch()
+{
     return boundSearch().replace(u'?', QStringLiteral("'%") + SearchText + QStringLiteral("%'"));
 }
 
-QVariantList searchValues() {
+QVariantList searchValues()
+{
     return QVariantList(8, u'%' + SearchText + u'%');
 }
 
-class AddressFile {
+class AddressFile
+{
 public:
-    AddressFile() {
+    AddressFile()
+    {
         createAddressDb(path());
         ScriptedDialogs dialogs;
         const int ran = dbExec(
@@ -74,12 +79,14 @@ private:
     QTemporaryDir mDir;
 };
 
-const AddressFile &addressFile() {
+const AddressFile &addressFile()
+{
     static const AddressFile file;
     return file;
 }
 
-void runQuery(benchmark::State &state, const QString &sql, const QVariantList &values) {
+void runQuery(benchmark::State &state, const QString &sql, const QVariantList &values)
+{
     const QString path = addressFile().path();
     QStringList rows;
     for (auto _ : state) {
@@ -89,7 +96,8 @@ void runQuery(benchmark::State &state, const QString &sql, const QVariantList &v
     state.counters["rows"] = double(rows.size());
 }
 
-void runShell(benchmark::State &state, const QString &sql) {
+void runShell(benchmark::State &state, const QString &sql)
+{
     const QString path = addressFile().path();
     for (auto _ : state) {
         QProcess shell;
@@ -102,16 +110,20 @@ void runShell(benchmark::State &state, const QString &sql) {
     }
 }
 
-void BM_ListQuery_dbQuery(benchmark::State &state) {
+void BM_ListQuery_dbQuery(benchmark::State &state)
+{
     runQuery(state, ListQuery + u';', {});
 }
-void BM_ListQuery_Shell(benchmark::State &state) {
+void BM_ListQuery_Shell(benchmark::State &state)
+{
     runShell(state, ListQuery + u';');
 }
-void BM_ListSearch_dbQuery(benchmark::State &state) {
+void BM_ListSearch_dbQuery(benchmark::State &state)
+{
     runQuery(state, boundSearch(), searchValues());
 }
-void BM_ListSearch_Shell(benchmark::State &state) {
+void BM_ListSearch_Shell(benchmark::State &state)
+{
     runShell(state, literalSearch());
 }
 
@@ -122,7 +134,8 @@ BENCHMARK(BM_ListSearch_Shell)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -34,7 +34,8 @@ const QString DbPath;
 const QString ShellPath = QStringLiteral("/usr/bin/sqlite3");
 const QString LookupCode = QStringLiteral("1000005");
 
-QString shellSearch(const QString &text) {
+QString shellSearch(const QString &text)
+{
     const QString pattern = QStringLiteral("'%") + text + QStringLiteral("%'");
     return QStringLiteral("SELECT ZIP_CODE,AREA,CITY,LOCATION FROM zipcode where ZIP_CODE LIKE %1 "
                           "or  AREA LIKE %1 or  CITY LIKE %1 or  LOCATION LIKE %1;")
@@ -44,7 +45,8 @@ QString shellSearch(const QString &text) {
 // Runs the shell on file with the given input; returns the time the shell
 // reports for its last timed statement, 0 when it timed none, or a negative
 // value when it failed.
-double runShell(const QString &file, const QString &input) {
+double runShell(const QString &file, const QString &input)
+{
     QProcess shell;
     shell.start(ShellPath, {file});
     shell.write((QStringLiteral(".output /dev/null\n.timer on\n") + input + u'\n').toUtf8());
@@ -60,7 +62,8 @@ double runShell(const QString &file, const QString &input) {
 }
 
 void shellBenchmark(benchmark::State &state, const std::function<QString()> &prepareInput,
-                    const QString &file) {
+                    const QString &file)
+{
     double statementSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,7 +81,8 @@ void shellBenchmark(benchmark::State &state, const std::function<QString()> &pre
             benchmark::Counter(statementSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
-void BM_Lookup_zipLookup(benchmark::State &state) {
+void BM_Lookup_zipLookup(benchmark::State &state)
+{
     QStringList rows;
     for (auto _ : state) {
         zipLookup(rows, DbPath, LookupCode);
@@ -87,7 +91,8 @@ void BM_Lookup_zipLookup(benchmark::State &state) {
     state.counters["rows"] = double(rows.size());
 }
 
-void BM_Lookup_Shell(benchmark::State &state) {
+void BM_Lookup_Shell(benchmark::State &state)
+{
     shellBenchmark(
         state,
         [] { return QStringLiteral("SELECT * FROM ZIPCODE Where ZIP_CODE='%1';").arg(LookupCode); },
@@ -95,7 +100,8 @@ void BM_Lookup_Shell(benchmark::State &state) {
 }
 
 // The guide's search from the button to the painted view.
-void guideSearch(benchmark::State &state, const QString &text) {
+void guideSearch(benchmark::State &state, const QString &text)
+{
     ScriptedDialogs dialogs;
     ZipGuideDialog guide(dialogs, DbPath, QString());
     guide.resize(720, 520);
@@ -110,22 +116,27 @@ void guideSearch(benchmark::State &state, const QString &text) {
     state.counters["rows"] = double(grid->model()->rowCount());
 }
 
-void BM_Search_Guide_Chiyoda(benchmark::State &state) {
+void BM_Search_Guide_Chiyoda(benchmark::State &state)
+{
     guideSearch(state, QStringLiteral("千代田"));
 }
-void BM_Search_Shell_Chiyoda(benchmark::State &state) {
+void BM_Search_Shell_Chiyoda(benchmark::State &state)
+{
     shellBenchmark(
         state, [] { return shellSearch(QStringLiteral("千代田")); }, DbPath);
 }
-void BM_Search_Guide_Empty(benchmark::State &state) {
+void BM_Search_Guide_Empty(benchmark::State &state)
+{
     guideSearch(state, QString());
 }
-void BM_Search_Shell_Empty(benchmark::State &state) {
+void BM_Search_Shell_Empty(benchmark::State &state)
+{
     shellBenchmark(
         state, [] { return shellSearch(QString()); }, DbPath);
 }
 
-class ScratchFile {
+class ScratchFile
+{
 public:
     QString path() const { return mDir.filePath(QStringLiteral("zipcode.db3")); }
     void remove() const { QFile::remove(path()); }
@@ -134,7 +145,8 @@ private:
     QTemporaryDir mDir;
 };
 
-void BM_Import_importZipList(benchmark::State &state) {
+void BM_Import_importZipList(benchmark::State &state)
+{
     ScratchFile scratch;
     qsizetype rows = 0;
     for (auto _ : state) {
@@ -152,7 +164,8 @@ void BM_Import_importZipList(benchmark::State &state) {
     state.counters["rows"] = double(rows);
 }
 
-void BM_Import_Shell(benchmark::State &state) {
+void BM_Import_Shell(benchmark::State &state)
+{
     ScratchFile scratch;
     shellBenchmark(
         state,
@@ -176,7 +189,8 @@ BENCHMARK(BM_Import_Shell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -17,7 +17,8 @@ struct CliRun
 CliRun render(const QStringList &arguments)
 {
     QProcess cli;
-    cli.start(QStringLiteral(ORVANEL_DIST_DIR "/orvanel-cli"), QStringList{QStringLiteral("render")} + arguments);
+    cli.start(QStringLiteral(ORVANEL_DIST_DIR "/orvanel-cli"),
+              QStringList{QStringLiteral("render")} + arguments);
     cli.waitForFinished(60000);
     return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError())};
 }
@@ -28,8 +29,9 @@ TEST(CliRender, PrintRulesAtPrinterResolution)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("print.png"));
-    const CliRun run = render({Style, out, QStringLiteral("--dpi"), QStringLiteral("600"),
-                            QStringLiteral("--print"), QStringLiteral("--page"), QStringLiteral("120x80")});
+    const CliRun run =
+        render({Style, out, QStringLiteral("--dpi"), QStringLiteral("600"),
+                QStringLiteral("--print"), QStringLiteral("--page"), QStringLiteral("120x80")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QImage image(out);
     EXPECT_EQ(image.size(), QSize(2835, 1890)); // 120 × 80 mm at 600 dpi
@@ -43,9 +45,9 @@ TEST(CliRender, PrintRulesAtPrinterResolution)
     EXPECT_EQ(image.pixelColor(472, 600), QColor(Qt::white)) << "the rectangle is not printed";
 
     const QString shifted = dir.filePath(QStringLiteral("shifted.png"));
-    ASSERT_EQ(render({Style, shifted, QStringLiteral("--dpi"), QStringLiteral("600"), QStringLiteral("--print"),
-                      QStringLiteral("--offset"), QStringLiteral("2.9,0"), QStringLiteral("--page"),
-                      QStringLiteral("120x80")})
+    ASSERT_EQ(render({Style, shifted, QStringLiteral("--dpi"), QStringLiteral("600"),
+                      QStringLiteral("--print"), QStringLiteral("--offset"),
+                      QStringLiteral("2.9,0"), QStringLiteral("--page"), QStringLiteral("120x80")})
                   .exitCode,
               0);
     EXPECT_EQ(QImage(shifted).pixelColor(283, y), QColor(Qt::black)) << "2.9 mm shifts by 2 mm";
@@ -55,16 +57,21 @@ TEST(CliRender, PreviewRulesShowTheFormAndWritePdf)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("preview.png"));
-    ASSERT_EQ(render({Style, out, QStringLiteral("--dpi"), QStringLiteral("105"), QStringLiteral("--preview"),
-                      QStringLiteral("--page"), QStringLiteral("120x80")})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        render({Style, out, QStringLiteral("--dpi"), QStringLiteral("105"),
+                QStringLiteral("--preview"), QStringLiteral("--page"), QStringLiteral("120x80")})
+            .exitCode,
+        0);
     const QImage image(out);
     EXPECT_EQ(image.pixelColor(41, 50), QColor(Qt::black)) << "trunc(10 × 4.1339)";
-    EXPECT_EQ(image.pixelColor(82, 150), QColor(Qt::red)) << "the rectangle's left edge at trunc(20 × 4.1339)";
+    EXPECT_EQ(image.pixelColor(82, 150), QColor(Qt::red))
+        << "the rectangle's left edge at trunc(20 × 4.1339)";
 
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    ASSERT_EQ(render({Style, pdf, QStringLiteral("--dpi"), QStringLiteral("600"), QStringLiteral("--print")}).exitCode, 0);
+    ASSERT_EQ(render({Style, pdf, QStringLiteral("--dpi"), QStringLiteral("600"),
+                      QStringLiteral("--print")})
+                  .exitCode,
+              0);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
@@ -79,11 +86,15 @@ TEST(CliRender, ErrorsGoToStandardErrorWithFailure)
         QStringList arguments;
         const char *message;
     } cases[] = {
-        {{dir.filePath(QStringLiteral("missing.sle")), out, QStringLiteral("--dpi"), QStringLiteral("96")},
+        {{dir.filePath(QStringLiteral("missing.sle")), out, QStringLiteral("--dpi"),
+          QStringLiteral("96")},
          "no style file"},
         {{Style, out}, "--dpi"},
-        {{Style, dir.filePath(QStringLiteral("x.bmp")), QStringLiteral("--dpi"), QStringLiteral("96")}, ".png or .pdf"},
-        {{Style, out, QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--offset"), QStringLiteral("a,1")},
+        {{Style, dir.filePath(QStringLiteral("x.bmp")), QStringLiteral("--dpi"),
+          QStringLiteral("96")},
+         ".png or .pdf"},
+        {{Style, out, QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--offset"),
+          QStringLiteral("a,1")},
          "not a valid"},
     };
     for (const auto &c : cases) {

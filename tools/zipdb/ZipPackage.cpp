@@ -6,14 +6,16 @@
 
 namespace {
 
-QString quoted(QString text) {
+QString quoted(QString text)
+{
     text.replace(u'"', QStringLiteral("\"\""));
     return u'"' + text + u'"';
 }
 
 } // namespace
 
-bool ZipPackage::read(const QString &folder) {
+bool ZipPackage::read(const QString &folder)
+{
     mError.clear();
     return readObject(folder, QStringLiteral("pref"), mPrefectures) &&
            readObject(folder, QStringLiteral("city"), mCities) &&
@@ -21,7 +23,8 @@ bool ZipPackage::read(const QString &folder) {
            readObject(folder, QStringLiteral("zip7"), mZip7);
 }
 
-bool ZipPackage::readObject(const QString &folder, const QString &name, QJsonObject &object) {
+bool ZipPackage::readObject(const QString &folder, const QString &name, QJsonObject &object)
+{
     const QString path = folder + QStringLiteral("/master/") + name + QStringLiteral(".json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -40,7 +43,8 @@ bool ZipPackage::readObject(const QString &folder, const QString &name, QJsonObj
     return true;
 }
 
-QList<ZipPackage::Row> ZipPackage::rows() {
+QList<ZipPackage::Row> ZipPackage::rows()
+{
     mError.clear();
     QList<Row> rows;
     rows.reserve(mZip7.size() * 103 / 100);
@@ -56,7 +60,8 @@ QList<ZipPackage::Row> ZipPackage::rows() {
 }
 
 bool ZipPackage::addRows(QList<Row> &rows, const QString &code, const QJsonValue &value,
-                         QString &cityCode) {
+                         QString &cityCode)
+{
     if (value.isArray()) {
         for (const QJsonValue &item : value.toArray()) {
             if (!addRows(rows, code, item, cityCode))
@@ -81,7 +86,8 @@ bool ZipPackage::addRows(QList<Row> &rows, const QString &code, const QJsonValue
     return true;
 }
 
-QString ZipPackage::listLine(const Row &row) {
+QString ZipPackage::listLine(const Row &row)
+{
     return QStringList{
         row.cityCode,         quoted({}), quoted(row.code),       quoted(row.prefectureKana),
         quoted(row.cityKana), quoted({}), quoted(row.prefecture), quoted(row.city),

@@ -10,9 +10,11 @@
 // zip5.json the city of each 5-digit prefix. A row of either is a value or a
 // list of values: a number makes that city current, a text adds a town area
 // in the current city, the prefix row read before the code's own row.
-class ZipPackage {
+class ZipPackage
+{
 public:
-    struct Row {
+    struct Row
+    {
         QString cityCode; // 5 digits, the first 2 the prefecture's
         QString code;     // 7 digits
         QString prefectureKana;

@@ -24,17 +24,20 @@
 
 namespace {
 
-int fail(const QString &message) {
+int fail(const QString &message)
+{
     std::fprintf(stderr, "orvanel-zipdb: %s\n", qPrintable(message));
     return 1;
 }
 
-QByteArray readFile(const QString &path) {
+QByteArray readFile(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeLicenceNote(const QString &packageFolder, const QString &databasePath) {
+bool writeLicenceNote(const QString &packageFolder, const QString &databasePath)
+{
     const QJsonObject package =
         QJsonDocument::fromJson(readFile(packageFolder + QStringLiteral("/package.json"))).object();
     const QByteArray licence = readFile(packageFolder + QStringLiteral("/LICENSE"));
@@ -55,7 +58,8 @@ bool writeLicenceNote(const QString &packageFolder, const QString &databasePath)
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)

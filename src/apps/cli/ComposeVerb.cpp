@@ -1,6 +1,6 @@
 #include "CliSession.h"
-#include "CliWaybill.h"
 #include "CliVerb.h"
+#include "CliWaybill.h"
 
 #include "app/UserSettings.h"
 #include "store/SQLiteException.h"

@@ -62,7 +62,8 @@ RenderRequest parse(const QStringList &arguments)
     const QCommandLineOption dpi(QStringLiteral("dpi"), {}, QStringLiteral("N"));
     const QCommandLineOption print(QStringLiteral("print"));
     const QCommandLineOption preview(QStringLiteral("preview"));
-    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("P"), QStringLiteral("110"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), {}, QStringLiteral("P"),
+                                  QStringLiteral("110"));
     const QCommandLineOption offset(QStringLiteral("offset"), {}, QStringLiteral("X,Y"));
     const QCommandLineOption page(QStringLiteral("page"), {}, QStringLiteral("WxH"));
     parser.addOptions({dpi, print, preview, zoom, offset, page});
@@ -88,7 +89,8 @@ RenderRequest parse(const QStringList &arguments)
         request.offset = parsePair(parser.value(offset), QStringLiteral(","), "--offset");
     if (parser.isSet(page)) {
         const auto [w, h] = parsePair(parser.value(page), QStringLiteral("[xX]"), "--page");
-        if (w <= Fixed4() || h <= Fixed4() || w > Fixed4::fromInt(2000) || h > Fixed4::fromInt(2000))
+        if (w <= Fixed4() || h <= Fixed4() || w > Fixed4::fromInt(2000) ||
+            h > Fixed4::fromInt(2000))
             fail(QStringLiteral("--page must be between 0 and 2000 mm on each side"));
         request.pageWidthMm = w;
         request.pageHeightMm = h;
@@ -147,15 +149,15 @@ void render(const RenderRequest &request)
     if (request.out.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         QPdfWriter pdf(request.out);
         pdf.setResolution(request.dpi);
-        pdf.setPageSize(QPageSize(QSizeF(request.pageWidthMm.raw() / 10000.0,
-                                         request.pageHeightMm.raw() / 10000.0),
-                                  QPageSize::Millimeter));
+        pdf.setPageSize(QPageSize(
+            QSizeF(request.pageWidthMm.raw() / 10000.0, request.pageHeightMm.raw() / 10000.0),
+            QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         draw(pdf, request, lines);
         return;
     }
-    QImage image(pixels(request.pageWidthMm, request.dpi), pixels(request.pageHeightMm, request.dpi),
-                 QImage::Format_RGB32);
+    QImage image(pixels(request.pageWidthMm, request.dpi),
+                 pixels(request.pageHeightMm, request.dpi), QImage::Format_RGB32);
     if (image.isNull())
         fail(QStringLiteral("the page is too large for a picture at %1 dpi").arg(request.dpi));
     image.fill(Qt::white);

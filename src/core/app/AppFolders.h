@@ -20,7 +20,10 @@ struct AppFolders
 
     QString styleFolder() const { return work + QStringLiteral("/style"); }
     QString confFolder() const { return work + QStringLiteral("/conf"); }
-    QString settingsFile() const { return confFolder() + u'/' + exeBaseName + QStringLiteral(".conf"); }
+    QString settingsFile() const
+    {
+        return confFolder() + u'/' + exeBaseName + QStringLiteral(".conf");
+    }
     QString printerSettingsFile() const
     {
         return confFolder() + u'/' + exeBaseName + QStringLiteral(".prt");

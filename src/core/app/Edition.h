@@ -8,15 +8,18 @@
 struct EditionInfo
 {
     int code = 10;
-    QString exeName;    // "vindra_xe2"; a trailing ".exe" on the running file is ignored
-    QString word;       // "vindra": names the icon, picture and help folder
-    QString title;      // application title
-    QString banner;     // file in images/, empty for edition 60
+    QString exeName;      // "vindra_xe2"; a trailing ".exe" on the running file is ignored
+    QString word;         // "vindra": names the icon, picture and help folder
+    QString title;        // application title
+    QString banner;       // file in images/, empty for edition 60
     QString defaultStyle; // file in style/, empty for edition 60
 
     QString workFolderName() const { return exeName; }
     QString iconFile() const { return word.isEmpty() ? QString() : word + QStringLiteral(".ico"); }
-    QString pictureFile() const { return word.isEmpty() ? QString() : word + QStringLiteral(".png"); }
+    QString pictureFile() const
+    {
+        return word.isEmpty() ? QString() : word + QStringLiteral(".png");
+    }
     // Relative to the install folder; empty when the edition has no offline help.
     QString helpPage() const
     {

@@ -15,18 +15,39 @@ struct Wording
     const char *panel2, *panel3, *panel4, *exchange, *deleteChecked;
 };
 
-constexpr Wording PaymentSlipWording{
-    "加入者名", "加入者名検索", "ご依頼人リスト", "選択中のご依頼人を修正",
-    "選択中のご依頼人を払込取扱票編集", "ご依頼人を新規登録", "ご依頼人", "受領証側", "通信欄等",
-    "チェックを入れたご依頼人の通信欄を入れ替える", "チェックを入れたご依頼人を削除"};
-constexpr Wording WaybillWording{
-    "ご依頼主", "ご依頼主検索", "お届け先リスト", "選択中のお届け先を修正",
-    "選択中のお届け先を送り状編集", "お届け先を新規登録", "お届け先", "ご依頼主", "品名等",
-    "チェックを入れたお届け先の品名を入れ替える", "チェックを入れたお届け先を削除"};
-constexpr Wording ConsignorWording{
-    "荷送人", "荷送人検索", "お届け先リスト", "選択中のお届け先を修正",
-    "選択中のお届け先を送り状編集", "お届け先を新規登録", "お届け先", "荷送人", "品名等",
-    "チェックを入れたお届け先の品名を入れ替える", "チェックを入れたお届け先を削除"};
+constexpr Wording PaymentSlipWording{"加入者名",
+                                     "加入者名検索",
+                                     "ご依頼人リスト",
+                                     "選択中のご依頼人を修正",
+                                     "選択中のご依頼人を払込取扱票編集",
+                                     "ご依頼人を新規登録",
+                                     "ご依頼人",
+                                     "受領証側",
+                                     "通信欄等",
+                                     "チェックを入れたご依頼人の通信欄を入れ替える",
+                                     "チェックを入れたご依頼人を削除"};
+constexpr Wording WaybillWording{"ご依頼主",
+                                 "ご依頼主検索",
+                                 "お届け先リスト",
+                                 "選択中のお届け先を修正",
+                                 "選択中のお届け先を送り状編集",
+                                 "お届け先を新規登録",
+                                 "お届け先",
+                                 "ご依頼主",
+                                 "品名等",
+                                 "チェックを入れたお届け先の品名を入れ替える",
+                                 "チェックを入れたお届け先を削除"};
+constexpr Wording ConsignorWording{"荷送人",
+                                   "荷送人検索",
+                                   "お届け先リスト",
+                                   "選択中のお届け先を修正",
+                                   "選択中のお届け先を送り状編集",
+                                   "お届け先を新規登録",
+                                   "お届け先",
+                                   "荷送人",
+                                   "品名等",
+                                   "チェックを入れたお届け先の品名を入れ替える",
+                                   "チェックを入れたお届け先を削除"};
 
 const Wording &wordingOf(int edition)
 {
@@ -74,7 +95,8 @@ void addItemArea(EditionPresentation &p)
                                     : "ご依頼主・品名を固定する";
     caption("CheckBox3", QString::fromUtf8(itemFix));
     if (e != 10) {
-        caption("GroupBox9", e == 30 || e == 50 ? QStringLiteral("品名") : QStringLiteral("品名等"));
+        caption("GroupBox9",
+                e == 30 || e == 50 ? QStringLiteral("品名") : QStringLiteral("品名等"));
         const char *labels[] = {"Label6", "Label5", "Label3", "Label2"};
         for (int i = 0; i < 4; ++i)
             caption(labels[i], QStringLiteral("品名%1").arg(i + 1));
@@ -115,56 +137,134 @@ void addDataButtons(EditionPresentation &p)
     const int e = p.edition;
     const bool oneTel = e == 30;
     addButtons(p, "btn",
-               {{"郵便番号1", 1}, {"郵便番号2", 2}, {"住所1", 3}, {"住所2", 4}, {"住所3", 5},
-                {"氏名", 6}, {oneTel ? "TEL" : "TEL1", 8}, {oneTel ? nullptr : "TEL2", 9},
-                {oneTel ? nullptr : "TEL3", 10}, {nullptr, 0}});
+               {{"郵便番号1", 1},
+                {"郵便番号2", 2},
+                {"住所1", 3},
+                {"住所2", 4},
+                {"住所3", 5},
+                {"氏名", 6},
+                {oneTel ? "TEL" : "TEL1", 8},
+                {oneTel ? nullptr : "TEL2", 9},
+                {oneTel ? nullptr : "TEL3", 10},
+                {nullptr, 0}});
     if (e == 10) {
         addButtons(p, "sbtn",
-                   {{"郵便番号1", 101}, {"郵便番号2", 102}, {"住所1", 103}, {"住所2", 104},
-                    {"住所3", 105}, {"氏名", 106}, {"口座番号1", 151}, {"口座番号2", 152},
-                    {"口座番号3", 153}, {"加入者名", 116}, {"金額", 41}});
+                   {{"郵便番号1", 101},
+                    {"郵便番号2", 102},
+                    {"住所1", 103},
+                    {"住所2", 104},
+                    {"住所3", 105},
+                    {"氏名", 106},
+                    {"口座番号1", 151},
+                    {"口座番号2", 152},
+                    {"口座番号3", 153},
+                    {"加入者名", 116},
+                    {"金額", 41}});
         addButtons(p, "gbtn",
-                   {{"通信欄1", 31}, {"通信欄2", 32}, {"通信欄3", 33}, {"通信欄4", 34},
-                    {"通信欄5", 35}, {"加入者名", 16}, {"口座番号1", 51}, {"口座番号2", 52},
-                    {"口座番号3", 53}, {"金額", 141}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0},
+                   {{"通信欄1", 31},
+                    {"通信欄2", 32},
+                    {"通信欄3", 33},
+                    {"通信欄4", 34},
+                    {"通信欄5", 35},
+                    {"加入者名", 16},
+                    {"口座番号1", 51},
+                    {"口座番号2", 52},
+                    {"口座番号3", 53},
+                    {"金額", 141},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0},
                     {nullptr, 0}});
         return;
     }
     const bool pieces = e == 40 || e == 50;
     addButtons(p, "sbtn",
-               {{"郵便番号1", 11}, {"郵便番号2", 12}, {"住所1", 13}, {"住所2", 14}, {"氏名", 16},
-                {"TEL1", 18}, {"TEL2", 19}, {"TEL3", 20}, {pieces ? "個数" : nullptr, 70},
-                {nullptr, 0}, {nullptr, 0}});
+               {{"郵便番号1", 11},
+                {"郵便番号2", 12},
+                {"住所1", 13},
+                {"住所2", 14},
+                {"氏名", 16},
+                {"TEL1", 18},
+                {"TEL2", 19},
+                {"TEL3", 20},
+                {pieces ? "個数" : nullptr, 70},
+                {nullptr, 0},
+                {nullptr, 0}});
     const char *item = e == 30 ? "品 名%1" : "品　名%1";
     QList<QByteArray> items;
     for (int i = 1; i <= 4; ++i)
         items.append(QByteArray(item).replace("%1", QByteArray::number(i)));
-    const ButtonRow first[] = {{items[0].constData(), 31}, {items[1].constData(), 32},
-                               {items[2].constData(), 33}, {items[3].constData(), 34}};
+    const ButtonRow first[] = {{items[0].constData(), 31},
+                               {items[1].constData(), 32},
+                               {items[2].constData(), 33},
+                               {items[3].constData(), 34}};
     switch (e) {
     case 20:
         addButtons(p, "gbtn",
-                   {first[0], first[1], first[2], first[3], {"希望月", 22}, {"希望日", 23},
-                    {"午前中", 61}, {"12～14時", 62}, {"14～16時", 63}, {"16～18時", 64},
-                    {"18～20時", 65}, {"20～21時", 66}, {"希望なし", 67}, {nullptr, 0}});
+                   {first[0],
+                    first[1],
+                    first[2],
+                    first[3],
+                    {"希望月", 22},
+                    {"希望日", 23},
+                    {"午前中", 61},
+                    {"12～14時", 62},
+                    {"14～16時", 63},
+                    {"16～18時", 64},
+                    {"18～20時", 65},
+                    {"20～21時", 66},
+                    {"希望なし", 67},
+                    {nullptr, 0}});
         break;
     case 30:
         addButtons(p, "gbtn",
-                   {first[0], first[1], first[2], first[3], {"希望月", 22}, {"希望日", 23},
-                    {"引換金", 41}, {"指定なし", 61}, {"午前中", 62}, {"14～16時", 63},
-                    {"16～18時", 64}, {"18～20時", 65}, {"19～21時", 66}, {nullptr, 0}});
+                   {first[0],
+                    first[1],
+                    first[2],
+                    first[3],
+                    {"希望月", 22},
+                    {"希望日", 23},
+                    {"引換金", 41},
+                    {"指定なし", 61},
+                    {"午前中", 62},
+                    {"14～16時", 63},
+                    {"16～18時", 64},
+                    {"18～20時", 65},
+                    {"19～21時", 66},
+                    {nullptr, 0}});
         break;
     case 40:
         addButtons(p, "gbtn",
-                   {first[0], first[1], first[2], first[3], {"予定月", 22}, {"予定日", 23},
-                    {"保険金", 71}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0},
-                    {nullptr, 0}, {nullptr, 0}, {nullptr, 0}});
+                   {first[0],
+                    first[1],
+                    first[2],
+                    first[3],
+                    {"予定月", 22},
+                    {"予定日", 23},
+                    {"保険金", 71},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0}});
         break;
     default:
         addButtons(p, "gbtn",
-                   {first[0], first[1], first[2], first[3], {"希望月", 22}, {"希望日", 23},
-                    {"10時～12時", 61}, {"12時～14時", 62}, {"14時～16時", 63},
-                    {"16時～18時", 64}, {"18時～20時", 65}, {"日付年", 121}, {"日付月", 122},
+                   {first[0],
+                    first[1],
+                    first[2],
+                    first[3],
+                    {"希望月", 22},
+                    {"希望日", 23},
+                    {"10時～12時", 61},
+                    {"12時～14時", 62},
+                    {"14時～16時", 63},
+                    {"16時～18時", 64},
+                    {"18時～20時", 65},
+                    {"日付年", 121},
+                    {"日付月", 122},
                     {"日付日", 123}});
         break;
     }
@@ -184,7 +284,8 @@ void addIdentity(EditionPresentation &p)
     p.shownControl = QString::fromLatin1(controls[index]);
     // Editions 20 and 30 load their picture into the hidden payment-slip control.
     p.pictureControl = p.edition <= 30 ? QString::fromLatin1(controls[0]) : p.shownControl;
-    const QString edit = p.edition == 10 ? QStringLiteral("払込取扱票編集") : QStringLiteral("送り状編集");
+    const QString edit =
+        p.edition == 10 ? QStringLiteral("払込取扱票編集") : QStringLiteral("送り状編集");
     p.captions.append({QStringLiteral("N25"), edit});
     p.captions.append({QStringLiteral("Button1"), edit});
 }
@@ -210,8 +311,8 @@ EditionPresentation EditionPresentation::forEdition(int edition)
     addItemArea(p);
     addDataButtons(p);
     p.captions.append({QStringLiteral("ActionRirekiToCustomer"),
-                       QStringLiteral("履歴から") + p.captionOf(QStringLiteral("CategoryPanel2"))
-                           + QStringLiteral("登録")});
+                       QStringLiteral("履歴から") + p.captionOf(QStringLiteral("CategoryPanel2")) +
+                           QStringLiteral("登録")});
     return p;
 }
 

@@ -28,17 +28,17 @@ struct EditionPresentation
     };
 
     int edition = 10;
-    QString title;          // empty: keep the title the program started with
-    QString iconFile;       // in images/
-    QString pictureFile;    // in images/
-    QString pictureControl; // the control the picture is loaded into
-    QString shownControl;   // the edition picture control made visible
-    QString banner;         // in images/
-    QString defaultStyle;   // in style/
-    QList<Caption> captions;        // applied in order; a later entry wins
+    QString title;           // empty: keep the title the program started with
+    QString iconFile;        // in images/
+    QString pictureFile;     // in images/
+    QString pictureControl;  // the control the picture is loaded into
+    QString shownControl;    // the edition picture control made visible
+    QString banner;          // in images/
+    QString defaultStyle;    // in style/
+    QList<Caption> captions; // applied in order; a later entry wins
     QList<Visibility> visibility;
     QList<DataButton> dataButtons;
-    QStringList unticked;           // check boxes cleared with their hiding
+    QStringList unticked; // check boxes cleared with their hiding
 
     static EditionPresentation forEdition(int edition);
     // The caption this presentation gives a component, or empty when it gives none.

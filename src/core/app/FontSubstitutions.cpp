@@ -16,10 +16,10 @@ void install()
         const char *face;
         const QStringList &substitutes;
     } table[] = {
-        {"ＭＳ 明朝", mincho},      {"MS Mincho", mincho},      {"ＭＳ Ｐ明朝", pMincho},
-        {"MS PMincho", pMincho},    {"ＭＳ ゴシック", gothic},  {"MS Gothic", gothic},
-        {"ＭＳ Ｐゴシック", pGothic}, {"MS PGothic", pGothic},  {"メイリオ", pGothic},
-        {"Meiryo", pGothic},        {"Meiryo UI", pGothic},
+        {"ＭＳ 明朝", mincho},        {"MS Mincho", mincho},     {"ＭＳ Ｐ明朝", pMincho},
+        {"MS PMincho", pMincho},      {"ＭＳ ゴシック", gothic}, {"MS Gothic", gothic},
+        {"ＭＳ Ｐゴシック", pGothic}, {"MS PGothic", pGothic},   {"メイリオ", pGothic},
+        {"Meiryo", pGothic},          {"Meiryo UI", pGothic},
     };
     for (const auto &entry : table)
         QFont::insertSubstitutions(QString::fromUtf8(entry.face), entry.substitutes);

@@ -43,12 +43,14 @@ std::optional<QString> ScriptedDialogs::inputText(const QString &caption, const 
     return answer.toString();
 }
 
-QString ScriptedDialogs::openFileName(const QString &caption, const QString &folder, const QString &)
+QString ScriptedDialogs::openFileName(const QString &caption, const QString &folder,
+                                      const QString &)
 {
     return record(QStringLiteral("open"), caption, folder).toString();
 }
 
-QString ScriptedDialogs::saveFileName(const QString &caption, const QString &folder, const QString &)
+QString ScriptedDialogs::saveFileName(const QString &caption, const QString &folder,
+                                      const QString &)
 {
     return record(QStringLiteral("save"), caption, folder).toString();
 }

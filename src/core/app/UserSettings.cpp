@@ -12,8 +12,10 @@ struct Flag
 };
 
 constexpr Flag Flags[] = {
-    {"[Preview_Locate]", &UserSettings::previewLocate}, {"[DatePrint]", &UserSettings::datePrint},
-    {"[ItemFix]", &UserSettings::itemFix},              {"[YenMark]", &UserSettings::yenMark},
+    {"[Preview_Locate]", &UserSettings::previewLocate},
+    {"[DatePrint]", &UserSettings::datePrint},
+    {"[ItemFix]", &UserSettings::itemFix},
+    {"[YenMark]", &UserSettings::yenMark},
     {"[RirekiWrite]", &UserSettings::rirekiWrite},
 };
 

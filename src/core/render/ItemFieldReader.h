@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/Fixed4.h"
 #include "text/FieldCursor.h"
+#include "text/Fixed4.h"
 
 #include <QColor>
 

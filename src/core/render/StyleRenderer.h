@@ -1,8 +1,8 @@
 #pragma once
 
 #include "render/FilledTextCache.h"
-#include "text/Fixed4.h"
 #include "render/PictureCache.h"
+#include "text/Fixed4.h"
 
 class QPainter;
 class RenderCanvas;

@@ -2,13 +2,15 @@
 
 namespace {
 
-bool isBlank(QChar c) {
+bool isBlank(QChar c)
+{
     return c.unicode() >= 1 && c.unicode() <= u' ';
 }
 
 } // namespace
 
-QStringList splitCommaText(QStringView line) {
+QStringList splitCommaText(QStringView line)
+{
     QStringList fields;
     const qsizetype end = line.size();
     qsizetype p = 0;

@@ -5,7 +5,8 @@
 
 #include <QFile>
 
-DatabaseFiles::Status DatabaseFiles::prepare(const AppFolders &folders) {
+DatabaseFiles::Status DatabaseFiles::prepare(const AppFolders &folders)
+{
     Status status;
     if (!QFile::exists(folders.zipDbPath()))
         QFile::copy(folders.installZipDb(), folders.zipDbPath());

@@ -6,9 +6,11 @@ struct AppFolders;
 // from the install folder when missing, and a missing address or members file
 // is created with its tables. A file that exists is used as it is, even when it
 // lacks a table.
-class DatabaseFiles {
+class DatabaseFiles
+{
 public:
-    struct Status {
+    struct Status
+    {
         bool zipDbMissing = false; // still missing after the copy: the caller tells the user
     };
 

@@ -77,7 +77,8 @@ const char16_t MemberitemTable[] =
     u"timeselect varchar(20),daibiki integer,num integer,kg integer,charge integer,"
     u"hoken integer,notes varchar(80),primary key(userid,kind))";
 
-bool hasTable(SQLiteDatabase &database, const QString &name) {
+bool hasTable(SQLiteDatabase &database, const QString &name)
+{
     return database
                .getTable(
                    QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
@@ -86,7 +87,8 @@ bool hasTable(SQLiteDatabase &database, const QString &name) {
 }
 
 // Creates the table unless the file has it; true when it was created.
-bool createTable(SQLiteDatabase &database, const QString &name, const char16_t *creation) {
+bool createTable(SQLiteDatabase &database, const QString &name, const char16_t *creation)
+{
     if (hasTable(database, name))
         return false;
     database.execSQL(QString::fromUtf16(creation));
@@ -95,7 +97,8 @@ bool createTable(SQLiteDatabase &database, const QString &name, const char16_t *
 
 } // namespace
 
-void createAddressDb(const QString &path) {
+void createAddressDb(const QString &path)
+{
     SQLiteDatabase database(path);
     database.beginTransaction();
     createTable(database, QStringLiteral("address"), AddressTable);
@@ -107,7 +110,8 @@ void createAddressDb(const QString &path) {
     database.commit();
 }
 
-void createMembersDb(const QString &path) {
+void createMembersDb(const QString &path)
+{
     SQLiteDatabase database(path);
     database.beginTransaction();
     createTable(database, QStringLiteral("ordersheet"), OrdersheetTable);

@@ -4,8 +4,8 @@
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
 
-void dbQuery(QStringList &rows, const QString &path, const QString &sql,
-             const QVariantList &values) {
+void dbQuery(QStringList &rows, const QString &path, const QString &sql, const QVariantList &values)
+{
     rows.clear();
     SQLiteDatabase database(path);
     SQLiteTable table = database.getTable(sql, values);
@@ -28,7 +28,8 @@ void dbQuery(QStringList &rows, const QString &path, const QString &sql,
     }
 }
 
-int dbExec(Dialogs &dialogs, const QString &path, const QString &sql, const QVariantList &values) {
+int dbExec(Dialogs &dialogs, const QString &path, const QString &sql, const QVariantList &values)
+{
     bool ran = false;
     {
         SQLiteDatabase database(path);

@@ -7,7 +7,8 @@
 namespace {
 
 // The names SQLite upper-cases when a column's whole type is one of them.
-bool isStandardName(const char *type) {
+bool isStandardName(const char *type)
+{
     static const QByteArray names[] = {"INT", "INTEGER", "REAL", "TEXT", "BLOB", "ANY"};
     for (const QByteArray &name : names) {
         if (name == type)
@@ -16,7 +17,8 @@ bool isStandardName(const char *type) {
     return false;
 }
 
-QString unquoted(QString name) {
+QString unquoted(QString name)
+{
     if (name.size() >= 2) {
         const QChar first = name.front();
         if (first == u'"' || first == u'`' || first == u'\'' || first == u'[')
@@ -26,7 +28,8 @@ QString unquoted(QString name) {
 }
 
 // Splits the column list of a CREATE TABLE text at its top-level commas.
-QStringList columnDefinitions(const QString &creation) {
+QStringList columnDefinitions(const QString &creation)
+{
     QStringList parts;
     const qsizetype open = creation.indexOf(u'(');
     if (open < 0)
@@ -61,7 +64,8 @@ QStringList columnDefinitions(const QString &creation) {
 
 } // namespace
 
-QString DeclaredTypes::writtenType(const QString &creation, const QString &column) {
+QString DeclaredTypes::writtenType(const QString &creation, const QString &column)
+{
     for (const QString &definition : columnDefinitions(creation)) {
         const QStringList words = definition.simplified().split(u' ', Qt::SkipEmptyParts);
         if (words.size() >= 2 && unquoted(words.at(0)).compare(column, Qt::CaseInsensitive) == 0)
@@ -70,7 +74,8 @@ QString DeclaredTypes::writtenType(const QString &creation, const QString &colum
     return {};
 }
 
-QString DeclaredTypes::of(sqlite3_stmt *statement, int column) {
+QString DeclaredTypes::of(sqlite3_stmt *statement, int column)
+{
     const char *reported = sqlite3_column_decltype(statement, column);
     if (!reported)
         return {};
@@ -88,7 +93,8 @@ QString DeclaredTypes::of(sqlite3_stmt *statement, int column) {
     return written.compare(type, Qt::CaseInsensitive) == 0 ? written : type;
 }
 
-QString DeclaredTypes::creationText(const QString &database, const QString &table) {
+QString DeclaredTypes::creationText(const QString &database, const QString &table)
+{
     const QString key = database + u'.' + table;
     const auto found = mCreations.constFind(key);
     if (found != mCreations.cend())

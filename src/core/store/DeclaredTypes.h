@@ -11,10 +11,12 @@ struct sqlite3_stmt;
 // "INTEGER"), but a lower-case "integer" column must read as text, so for those
 // names the original spelling is looked up in the table's creation text.
 // Lives for one query; it remembers the creation texts it has read.
-class DeclaredTypes {
+class DeclaredTypes
+{
 public:
     explicit DeclaredTypes(sqlite3 *db)
-        : mDb(db) {}
+        : mDb(db)
+    {}
 
     // Null when the column has no declared type (an expression).
     QString of(sqlite3_stmt *statement, int column);

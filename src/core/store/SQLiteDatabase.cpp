@@ -9,12 +9,14 @@
 
 namespace {
 
-struct StatementDeleter {
+struct StatementDeleter
+{
     void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-int bindValue(sqlite3_stmt *statement, int index, const QVariant &value) {
+int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
     if (value.isNull())
         return sqlite3_bind_null(statement, index);
     switch (value.typeId()) {
@@ -41,7 +43,8 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value) {
     }
 }
 
-int columnTypeCode(DeclaredTypes &declaredTypes, sqlite3_stmt *statement, int column) {
+int columnTypeCode(DeclaredTypes &declaredTypes, sqlite3_stmt *statement, int column)
+{
     const QString type = declaredTypes.of(statement, column);
     if (type.isNull())
         return sqlite3_column_type(statement, column);
@@ -55,7 +58,8 @@ int columnTypeCode(DeclaredTypes &declaredTypes, sqlite3_stmt *statement, int co
     return SQLiteTable::Text;
 }
 
-SQLiteTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode) {
+SQLiteTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode)
+{
     if (sqlite3_column_type(statement, column) == SQLITE_NULL)
         return {};
     switch (typeCode) {
@@ -79,7 +83,8 @@ SQLiteTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode) {
 
 } // namespace
 
-SQLiteDatabase::SQLiteDatabase(const QString &fileName) {
+SQLiteDatabase::SQLiteDatabase(const QString &fileName)
+{
     const int result = sqlite3_open16(fileName.utf16(), &mDb);
     if (result == SQLITE_OK)
         return;
@@ -91,18 +96,21 @@ SQLiteDatabase::SQLiteDatabase(const QString &fileName) {
     throw SQLiteException(prefix + message);
 }
 
-SQLiteDatabase::~SQLiteDatabase() {
+SQLiteDatabase::~SQLiteDatabase()
+{
     if (mInTrans)
         sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(mDb);
 }
 
-void SQLiteDatabase::raise(const QString &base, const QString &sql) const {
+void SQLiteDatabase::raise(const QString &base, const QString &sql) const
+{
     throw SQLiteException::composed(base, sqlite3_errcode(mDb), sql,
                                     QString::fromUtf8(sqlite3_errmsg(mDb)));
 }
 
-sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &values) {
+sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &values)
+{
     sqlite3_stmt *statement = nullptr;
     const int result = sqlite3_prepare16_v2(mDb, sql.utf16(), int(sql.size() * sizeof(char16_t)),
                                             &statement, nullptr);
@@ -128,7 +136,8 @@ sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &va
     return owned.release();
 }
 
-void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values) {
+void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values)
+{
     const Statement statement(prepare(sql, values));
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
         // Composed before the reset, which would clear the step's own error.
@@ -140,7 +149,8 @@ void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values) {
     }
 }
 
-SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &values) {
+SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &values)
+{
     const Statement statement(prepare(sql, values));
     sqlite3_stmt *const stmt = statement.get();
     SQLiteTable table;
@@ -172,17 +182,20 @@ SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &val
     return table;
 }
 
-void SQLiteDatabase::beginTransaction() {
+void SQLiteDatabase::beginTransaction()
+{
     execSQL(QStringLiteral("BEGIN"));
     mInTrans = true;
 }
 
-void SQLiteDatabase::commit() {
+void SQLiteDatabase::commit()
+{
     execSQL(QStringLiteral("COMMIT"));
     mInTrans = false;
 }
 
-void SQLiteDatabase::rollback() {
+void SQLiteDatabase::rollback()
+{
     mInTrans = false;
     execSQL(QStringLiteral("ROLLBACK"));
 }

@@ -13,7 +13,8 @@ struct sqlite3_stmt;
 // null QVariant as NULL, integers, doubles and byte arrays as themselves.
 // Every failure raises SQLiteException. No busy timeout is set, so a file that
 // another connection has locked fails at once.
-class SQLiteDatabase {
+class SQLiteDatabase
+{
 public:
     // Opens the file, creating it when it does not exist.
     explicit SQLiteDatabase(const QString &fileName);

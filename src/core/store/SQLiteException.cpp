@@ -1,7 +1,8 @@
 #include "store/SQLiteException.h"
 
 SQLiteException SQLiteException::composed(const QString &base, int code, const QString &sql,
-                                          const QString &sqliteMessage) {
+                                          const QString &sqliteMessage)
+{
     if (code == 0)
         return SQLiteException(base);
     return SQLiteException(
@@ -9,7 +10,8 @@ SQLiteException SQLiteException::composed(const QString &base, int code, const Q
             .arg(base, QString::number(code), codeText(code), sql, sqliteMessage));
 }
 
-QString SQLiteException::codeText(int code) {
+QString SQLiteException::codeText(int code)
+{
     switch (code) {
     case 0:
         return QStringLiteral("Successful result");

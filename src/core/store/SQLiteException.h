@@ -6,11 +6,13 @@
 // The one error the database layer raises. The message is composed for the
 // user: what failed, SQLite's error code with its description, the SQL text
 // and SQLite's own message.
-class SQLiteException : public std::runtime_error {
+class SQLiteException : public std::runtime_error
+{
 public:
     explicit SQLiteException(const QString &message)
         : std::runtime_error(message.toStdString())
-        , mMessage(message) {}
+        , mMessage(message)
+    {}
     const QString &message() const { return mMessage; }
 
     // base + "." CR "Error [code]: description." CR "\"sql\": sqliteMessage";

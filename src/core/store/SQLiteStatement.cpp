@@ -7,7 +7,8 @@
 
 SQLiteStatement::SQLiteStatement(SQLiteDatabase &database, const QString &sql)
     : mDb(database.handle())
-    , mSql(sql) {
+    , mSql(sql)
+{
     const int result = sqlite3_prepare16_v2(mDb, sql.utf16(), int(sql.size() * sizeof(char16_t)),
                                             &mStatement, nullptr);
     if (result != SQLITE_OK || !mStatement) {
@@ -22,11 +23,13 @@ SQLiteStatement::SQLiteStatement(SQLiteDatabase &database, const QString &sql)
     }
 }
 
-SQLiteStatement::~SQLiteStatement() {
+SQLiteStatement::~SQLiteStatement()
+{
     sqlite3_finalize(mStatement);
 }
 
-void SQLiteStatement::bindText(int parameter, QStringView text) {
+void SQLiteStatement::bindText(int parameter, QStringView text)
+{
     const void *data = text.isEmpty() ? static_cast<const void *>(u"") : text.utf16();
     if (sqlite3_bind_text16(mStatement, parameter, data, int(text.size() * sizeof(char16_t)),
                             SQLITE_STATIC) != SQLITE_OK)
@@ -35,7 +38,8 @@ void SQLiteStatement::bindText(int parameter, QStringView text) {
                                         QString::fromUtf8(sqlite3_errmsg(mDb)));
 }
 
-bool SQLiteStatement::step() {
+bool SQLiteStatement::step()
+{
     const int result = sqlite3_step(mStatement);
     if (result == SQLITE_ROW)
         return true;
@@ -48,15 +52,18 @@ bool SQLiteStatement::step() {
     throw error;
 }
 
-void SQLiteStatement::reset() {
+void SQLiteStatement::reset()
+{
     sqlite3_reset(mStatement);
 }
 
-int SQLiteStatement::columnCount() const {
+int SQLiteStatement::columnCount() const
+{
     return sqlite3_column_count(mStatement);
 }
 
-QStringView SQLiteStatement::columnText(int column) const {
+QStringView SQLiteStatement::columnText(int column) const
+{
     const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(mStatement, column));
     if (!text)
         return {};

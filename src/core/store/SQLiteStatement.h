@@ -11,7 +11,8 @@ struct sqlite3_stmt;
 // (filling or reading a whole table) where preparing per row would dominate.
 // Values are bound as text to the "?" parameters, numbered from 1. Every
 // failure raises SQLiteException.
-class SQLiteStatement {
+class SQLiteStatement
+{
 public:
     SQLiteStatement(SQLiteDatabase &database, const QString &sql);
     ~SQLiteStatement();

@@ -4,14 +4,16 @@
 
 #include <QLocale>
 
-bool SQLiteTable::next() {
+bool SQLiteTable::next()
+{
     if (eof())
         return false;
     ++mRow;
     return true;
 }
 
-QString SQLiteTable::fieldAsString(int column) const {
+QString SQLiteTable::fieldAsString(int column) const
+{
     if (eof())
         throw SQLiteException(QStringLiteral("Table is at End of File"));
     const Cell &cell = mResults.at(std::size_t(mRow) * mColCount + column);
@@ -26,7 +28,8 @@ QString SQLiteTable::fieldAsString(int column) const {
     return {};
 }
 
-int SQLiteTable::fieldIndex(const QString &name) const {
+int SQLiteTable::fieldIndex(const QString &name) const
+{
     if (mCols.isEmpty())
         throw SQLiteException(QStringLiteral("Field %1 Not found. Empty dataset").arg(name));
     const qsizetype index = mCols.indexOf(name.toUpper());

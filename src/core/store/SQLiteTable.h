@@ -9,12 +9,20 @@
 // The whole result of one query, fetched before the first row is read. A cell
 // is empty for SQL NULL, else a qint64, double, QString or QByteArray according
 // to its column's type, which the first row fixes.
-class SQLiteTable {
+class SQLiteTable
+{
 public:
     using Cell = std::variant<std::monostate, qint64, double, QString, QByteArray>;
 
     // Column type codes, numbered like SQLite's storage classes.
-    enum ColumnType { Integer = 1, Float = 2, Text = 3, Blob = 4, Null = 5 };
+    enum ColumnType
+    {
+        Integer = 1,
+        Float = 2,
+        Text = 3,
+        Blob = 4,
+        Null = 5
+    };
 
     bool eof() const { return mRow >= mRowCount; }
     // Advances one row; false, staying put, when already past the last row.

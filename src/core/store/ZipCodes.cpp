@@ -10,13 +10,15 @@
 namespace {
 
 // A missing file would be created empty by opening it.
-void requireFile(const QString &path) {
+void requireFile(const QString &path)
+{
     if (!QFileInfo::exists(path))
         throw SQLiteException(
             QStringLiteral("Failed to open database \"%1\" : file not found").arg(path));
 }
 
-QString likePattern(const QString &text) {
+QString likePattern(const QString &text)
+{
     QString escaped = text;
     escaped.replace(u'\\', QStringLiteral("\\\\"));
     escaped.replace(u'%', QStringLiteral("\\%"));
@@ -26,22 +28,26 @@ QString likePattern(const QString &text) {
 
 } // namespace
 
-QString zipTableCreation() {
+QString zipTableCreation()
+{
     return QStringLiteral("CREATE TABLE zipcode(ID INTEGER PRIMARY KEY AUTOINCREMENT,"
                           "ZIP_CODE VARCHAR (7),AREA varchar(20),CITY varchar(60),"
                           "LOCATION varchar(80))");
 }
 
-int createZipTable(Dialogs &dialogs, const QString &path) {
+int createZipTable(Dialogs &dialogs, const QString &path)
+{
     return dbExec(dialogs, path, zipTableCreation());
 }
 
-void createZipIndex(const QString &path) {
+void createZipIndex(const QString &path)
+{
     SQLiteDatabase(path).execSQL(
         QStringLiteral("CREATE INDEX IF NOT EXISTS zipcode_zip_code ON zipcode(ZIP_CODE)"));
 }
 
-void zipLookup(QStringList &rows, const QString &path, const QString &code) {
+void zipLookup(QStringList &rows, const QString &path, const QString &code)
+{
     rows.clear();
     requireFile(path);
     SQLiteDatabase database(path);
@@ -58,7 +64,8 @@ void zipLookup(QStringList &rows, const QString &path, const QString &code) {
     }
 }
 
-ZipRecords zipSearch(const QString &path, const QString &text) {
+ZipRecords zipSearch(const QString &path, const QString &text)
+{
     requireFile(path);
     SQLiteDatabase database(path);
     SQLiteStatement query(

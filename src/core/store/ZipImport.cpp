@@ -16,7 +16,8 @@ constexpr int AreaField = 6;
 constexpr int CityField = 7;
 constexpr int LocationField = 8;
 
-ZipImportResult failed(const QString &error) {
+ZipImportResult failed(const QString &error)
+{
     ZipImportResult result;
     result.error = error;
     return result;
@@ -25,7 +26,8 @@ ZipImportResult failed(const QString &error) {
 } // namespace
 
 ZipImportResult importZipList(const QString &listPath, const QString &zipDbPath,
-                              ZipImportProgress *progress) {
+                              ZipImportProgress *progress)
+{
     try {
         SQLiteDatabase database(zipDbPath);
         database.beginTransaction();

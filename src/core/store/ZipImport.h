@@ -4,7 +4,8 @@
 
 class ZipImportProgress;
 
-struct ZipImportResult {
+struct ZipImportResult
+{
     bool ok = false;
     qsizetype rows = 0;   // rows inserted; none after a failure
     qint64 elapsedMs = 0; // from the first insert to the commit

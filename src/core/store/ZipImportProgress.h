@@ -5,7 +5,8 @@
 // What the postal-code import tells the window while it runs. It is called
 // after every row, so an implementation that repaints should do so only now
 // and then.
-class ZipImportProgress {
+class ZipImportProgress
+{
 public:
     virtual ~ZipImportProgress() = default;
 

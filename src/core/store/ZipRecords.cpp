@@ -2,13 +2,15 @@
 
 namespace {
 
-int cp932Bytes(char32_t c) {
+int cp932Bytes(char32_t c)
+{
     return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2;
 }
 
 } // namespace
 
-QStringView ZipRecords::field(qsizetype row, Field field) const {
+QStringView ZipRecords::field(qsizetype row, Field field) const
+{
     const Entry &entry = mEntries[std::size_t(row)];
     qsizetype offset = entry.offset;
     for (int f = 0; f < field; ++f)
@@ -16,8 +18,8 @@ QStringView ZipRecords::field(qsizetype row, Field field) const {
     return QStringView(mText).sliced(offset, entry.length[field]);
 }
 
-void ZipRecords::append(QStringView code, QStringView area, QStringView city,
-                        QStringView location) {
+void ZipRecords::append(QStringView code, QStringView area, QStringView city, QStringView location)
+{
     // Grows by half again, not by each row's few characters.
     if (mText.capacity() - mText.size() < 200)
         mText.reserve(mText.capacity() + mText.capacity() / 2 + 4096);
@@ -31,12 +33,14 @@ void ZipRecords::append(QStringView code, QStringView area, QStringView city,
     mEntries.push_back(entry);
 }
 
-void ZipRecords::clear() {
+void ZipRecords::clear()
+{
     mText = QString();
     mEntries = {};
 }
 
-QStringView ZipRecords::cut(QStringView text, int maxBytes) {
+QStringView ZipRecords::cut(QStringView text, int maxBytes)
+{
     int bytes = 0;
     qsizetype end = 0;
     while (end < text.size()) {

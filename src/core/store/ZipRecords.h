@@ -11,9 +11,17 @@
 // buffer, so even the whole table costs a few megabytes and no allocation per
 // text. Each text is cut to what a row of the guide holds in the ANSI code page
 // (7, 40, 60 and 80 bytes), never inside a character.
-class ZipRecords {
+class ZipRecords
+{
 public:
-    enum Field { Code, Area, City, Location, FieldCount };
+    enum Field
+    {
+        Code,
+        Area,
+        City,
+        Location,
+        FieldCount
+    };
     static constexpr std::array<int, FieldCount> MaxBytes = {7, 40, 60, 80};
 
     qsizetype size() const { return qsizetype(mEntries.size()); }
@@ -29,7 +37,8 @@ public:
     static QStringView cut(QStringView text, int maxBytes);
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::uint32_t offset;
         std::array<std::uint8_t, FieldCount> length;
     };

@@ -13,7 +13,8 @@ namespace {
 
 const QString Heading = QStringLiteral("確認");
 
-bool isMissingOrEmpty(const QString &path) {
+bool isMissingOrEmpty(const QString &path)
+{
     const QFileInfo info(path);
     return !info.exists() || (info.isFile() && info.size() == 0);
 }
@@ -23,16 +24,19 @@ bool isMissingOrEmpty(const QString &path) {
 StyleDocument::StyleDocument(Session &session, QObject *parent)
     : QObject(parent)
     , mSession(session)
-    , mHeader(StyleHeader::read(StyleHeader::newStyleLine())) {}
+    , mHeader(StyleHeader::read(StyleHeader::newStyleLine()))
+{}
 
-void StyleDocument::newStyle() {
+void StyleDocument::newStyle()
+{
     mSession.styleLines = {StyleHeader::newStyleLine()};
     mPath.clear();
     mHeader = StyleHeader::read(StyleHeader::newStyleLine());
     emit replaced(mPath);
 }
 
-bool StyleDocument::open(QString path) {
+bool StyleDocument::open(QString path)
+{
     if (path.isEmpty())
         path = askForPath();
     if (path.isEmpty())
@@ -64,7 +68,8 @@ bool StyleDocument::open(QString path) {
     return true;
 }
 
-bool StyleDocument::save() {
+bool StyleDocument::save()
+{
     if (mPath.isEmpty() || mSession.styleLines.size() <= 1)
         return false;
     if (TextFile::writeLines(mPath, mSession.styleLines))
@@ -75,13 +80,15 @@ bool StyleDocument::save() {
 }
 
 void StyleDocument::rebuildHeader(const QString &offsetXText, const QString &offsetYText,
-                                  int panelWidth, int zoom) {
+                                  int panelWidth, int zoom)
+{
     if (mSession.styleLines.isEmpty())
         return;
     mSession.styleLines.first() = mHeader.line(offsetXText, offsetYText, panelWidth, zoom);
 }
 
-QString StyleDocument::askForPath() const {
+QString StyleDocument::askForPath() const
+{
     QString path = mSession.dialogs().openFileName(
         QString(), mSession.folders().work, QStringLiteral("Orvanel-スタイルデ－タ (*.sle)"));
     // A name typed without extension means the style file of that name.
@@ -90,7 +97,8 @@ QString StyleDocument::askForPath() const {
     return path;
 }
 
-void StyleDocument::restoreMissingStyles() const {
+void StyleDocument::restoreMissingStyles() const
+{
     const QDir source(mSession.folders().install + QStringLiteral("/style"));
     const QString target = mSession.folders().styleFolder();
     QDir().mkpath(target);
@@ -103,7 +111,8 @@ void StyleDocument::restoreMissingStyles() const {
     }
 }
 
-std::optional<QStringList> StyleDocument::load(const QString &path) const {
+std::optional<QStringList> StyleDocument::load(const QString &path) const
+{
     TextFile::ReadResult read = TextFile::readLines(path);
     const qsizetype firstEmpty = read.lines.indexOf(QString());
     if (firstEmpty >= 0)
@@ -113,7 +122,8 @@ std::optional<QStringList> StyleDocument::load(const QString &path) const {
     return read.lines;
 }
 
-void StyleDocument::reportOpenFailure(const QString &path, const QString &reason) const {
+void StyleDocument::reportOpenFailure(const QString &path, const QString &reason) const
+{
     QString text = QStringLiteral("スタイルファイルを開けませんでした。\n%1").arg(path);
     if (!reason.isEmpty())
         text += u'\n' + reason;

@@ -16,7 +16,8 @@ class Session;
 // A style that fails to open leaves the loaded one and its path untouched, and
 // a style of a header alone is never saved, so a failed open can never end in
 // an empty file written over a good one.
-class StyleDocument : public QObject {
+class StyleDocument : public QObject
+{
     Q_OBJECT
 
 public:

@@ -4,11 +4,13 @@
 #include "text/FieldList.h"
 #include "text/NumberText.h"
 
-QString StyleHeader::newStyleLine() {
+QString StyleHeader::newStyleLine()
+{
     return QStringLiteral("header;Ver1.1;0;0;0;0;401;100;");
 }
 
-StyleHeader StyleHeader::read(const QString &line) {
+StyleHeader StyleHeader::read(const QString &line)
+{
     FieldCursor cursor(line);
     cursor.takeField();
     const QString rest = cursor.rest();
@@ -25,7 +27,8 @@ StyleHeader StyleHeader::read(const QString &line) {
 }
 
 QString StyleHeader::line(const QString &offsetXText, const QString &offsetYText, int panelWidth,
-                          int zoom) const {
+                          int zoom) const
+{
     return QStringLiteral("header;Ver1.2;%1;%2;%3;%4;%5;%6;%7;0;;")
         .arg(offsetXText, offsetYText, QString::number(paperSize), landscape ? u"1" : u"0",
              QString::number(panelWidth), QString::number(zoom), QString::number(paperSource));

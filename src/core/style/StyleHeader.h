@@ -4,7 +4,8 @@
 
 // Line 0 of a style: version, whole-form offsets and the paper the style was
 // laid out for. The panel width and zoom it also holds are written, never read.
-struct StyleHeader {
+struct StyleHeader
+{
     QString version;
     int offsetX = 0; // whole mm; "1.5" reads as 0
     int offsetY = 0;

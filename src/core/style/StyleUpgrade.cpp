@@ -6,7 +6,8 @@ namespace {
 
 const QString Ver10 = QStringLiteral("Ver1.0");
 
-QString withFarCorner(const QString &line) {
+QString withFarCorner(const QString &line)
+{
     FieldCursor cursor(line);
     QStringList fields;
     for (int n = 1; n <= 5; ++n)
@@ -23,7 +24,8 @@ QString withFarCorner(const QString &line) {
 
 namespace StyleUpgrade {
 
-bool fromVer10(QStringList &lines) {
+bool fromVer10(QStringList &lines)
+{
     QString version;
     for (QString &line : lines) {
         if (line.isEmpty())

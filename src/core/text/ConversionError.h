@@ -9,7 +9,8 @@ class ConversionError : public std::runtime_error
 {
 public:
     explicit ConversionError(const QString &message)
-        : std::runtime_error(message.toStdString()), mMessage(message)
+        : std::runtime_error(message.toStdString())
+        , mMessage(message)
     {}
     const QString &message() const { return mMessage; }
 

@@ -11,7 +11,9 @@
 class FieldCursor
 {
 public:
-    explicit FieldCursor(QString line = {}) : mRest(std::move(line)) {}
+    explicit FieldCursor(QString line = {})
+        : mRest(std::move(line))
+    {}
 
     QString takeField();
     // Throws ConversionError when the field is not a decimal integer; an empty field is 0.

@@ -14,7 +14,8 @@ namespace {
 
 const QString Heading = QStringLiteral("確認");
 
-QString applicationTitle() {
+QString applicationTitle()
+{
     return QApplication::applicationDisplayName();
 }
 
@@ -24,7 +25,8 @@ PhraseListDialog::PhraseListDialog(Dialogs &dialogs, const QString &membersDbPat
     : QDialog(parent)
     , mDialogs(dialogs)
     , mMembersDbPath(membersDbPath)
-    , mUi(std::make_unique<Ui::PhraseListDialog>()) {
+    , mUi(std::make_unique<Ui::PhraseListDialog>())
+{
     mUi->setupUi(this);
     mUi->StringGrid1->setColumnWidth(0, 60);
     mUi->StringGrid1->viewport()->installEventFilter(this);
@@ -37,20 +39,24 @@ PhraseListDialog::PhraseListDialog(Dialogs &dialogs, const QString &membersDbPat
 
 PhraseListDialog::~PhraseListDialog() = default;
 
-void PhraseListDialog::setHeading(const QString &heading) {
+void PhraseListDialog::setHeading(const QString &heading)
+{
     mHeading = heading;
 }
 
-QString PhraseListDialog::cell(int column) const {
+QString PhraseListDialog::cell(int column) const
+{
     const QTableWidgetItem *item = mUi->StringGrid1->item(mUi->StringGrid1->currentRow(), column);
     return item ? item->text() : QString();
 }
 
-QString PhraseListDialog::selectedId() const {
+QString PhraseListDialog::selectedId() const
+{
     return cell(0);
 }
 
-void PhraseListDialog::load() {
+void PhraseListDialog::load()
+{
     QTableWidget *grid = mUi->StringGrid1;
     const int current = grid->currentRow();
     grid->clearContents();
@@ -72,7 +78,8 @@ void PhraseListDialog::load() {
 }
 
 void PhraseListDialog::storePhrase(const QString &initial, const QString &sql,
-                                   const QVariantList &extra) {
+                                   const QVariantList &extra)
+{
     const std::optional<QString> text = mDialogs.inputText(
         applicationTitle(), QStringLiteral("登録する文字列を入力してください。"), initial);
     if (!text)
@@ -81,11 +88,13 @@ void PhraseListDialog::storePhrase(const QString &initial, const QString &sql,
     load();
 }
 
-void PhraseListDialog::addPhrase() {
+void PhraseListDialog::addPhrase()
+{
     storePhrase(QString(), QStringLiteral("INSERT INTO ITEMS(NAMAE) VALUES(?)"), {});
 }
 
-void PhraseListDialog::changePhrase() {
+void PhraseListDialog::changePhrase()
+{
     const QString id = selectedId();
     if (id.isEmpty()) {
         mDialogs.messageBox(Heading, QStringLiteral("修正する行を選択してください。"));
@@ -94,7 +103,8 @@ void PhraseListDialog::changePhrase() {
     storePhrase(cell(1), QStringLiteral("UPDATE ITEMS SET NAMAE=? WHERE ID=?"), {id.toLongLong()});
 }
 
-void PhraseListDialog::deletePhrase() {
+void PhraseListDialog::deletePhrase()
+{
     const QString id = selectedId();
     if (id.isEmpty() ||
         !mDialogs.confirmOkCancel(Heading, QStringLiteral("削除してもよろしいですか？")))
@@ -106,7 +116,8 @@ void PhraseListDialog::deletePhrase() {
         mDialogs.messageBox(Heading, QStringLiteral("削除に失敗しました"));
 }
 
-void PhraseListDialog::showEvent(QShowEvent *event) {
+void PhraseListDialog::showEvent(QShowEvent *event)
+{
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -116,7 +127,8 @@ void PhraseListDialog::showEvent(QShowEvent *event) {
         mUi->Label4->setText(mHeading);
 }
 
-bool PhraseListDialog::eventFilter(QObject *watched, QEvent *event) {
+bool PhraseListDialog::eventFilter(QObject *watched, QEvent *event)
+{
     // A click with Shift held changes the clicked phrase; on the blank row it does nothing.
     if (watched == mUi->StringGrid1->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);

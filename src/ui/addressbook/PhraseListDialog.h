@@ -14,7 +14,8 @@ class PhraseListDialog;
 // item-name and message fields. Opened for upkeep it adds, changes (button, or
 // a click with Shift held) and deletes phrases; opened as a picker it returns
 // Accepted only on a double click on a row, whose phrase the caller then reads.
-class PhraseListDialog : public QDialog {
+class PhraseListDialog : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -12,4 +12,4 @@ PrintDate printDate(const ToolStrip &strip);
 // addressBook: the destination list page is active; senderId: the selected sender.
 CompositionOptions options(const PrintSettingsPage &page, const ToolStrip &strip, bool addressBook,
                            const QString &senderId);
-}
+} // namespace CompositionInputs

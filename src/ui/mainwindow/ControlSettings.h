@@ -10,4 +10,4 @@ class ToolStrip;
 namespace ControlSettings {
 UserSettings read(const PrintSettingsPage &page, const ToolStrip &strip);
 void apply(const UserSettings &settings, PrintSettingsPage &page, ToolStrip &strip);
-}
+} // namespace ControlSettings

@@ -9,9 +9,9 @@ namespace {
 
 struct MenuEntry
 {
-    const char *menu;     // object name of the menu; nullptr when shown elsewhere
-    const char *name;     // object name of the entry; nullptr for a separator
-    const char *command;  // the command it triggers when it is not the entry itself
+    const char *menu;    // object name of the menu; nullptr when shown elsewhere
+    const char *name;    // object name of the entry; nullptr for a separator
+    const char *command; // the command it triggers when it is not the entry itself
     const char *caption;
     const char *shortcut;
 };

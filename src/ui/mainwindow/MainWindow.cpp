@@ -14,9 +14,9 @@
 #include "store/DatabaseFiles.h"
 #include "style/StyleDocument.h"
 #include "styleeditor/StyleEditorPage.h"
+#include "text/FileOps.h"
 #include "widgets/NumberEdit.h"
 #include "zipcode/ZipGuideDialog.h"
-#include "text/FileOps.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,20 +25,19 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 
-template <typename T = QWidget>
-T *named(const char *name, T *widget = new T)
+template <typename T = QWidget> T *named(const char *name, T *widget = new T)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -138,8 +137,9 @@ void MainWindow::connectPrinting()
         action->setEnabled(true);
         return action;
     };
-    connect(enable("ActionPrint1"), &QAction::triggered, this,
-            [this] { reportErrors(mDialogs, [this] { mPrintJobs.printexecute(printRequest()); }); });
+    connect(enable("ActionPrint1"), &QAction::triggered, this, [this] {
+        reportErrors(mDialogs, [this] { mPrintJobs.printexecute(printRequest()); });
+    });
     connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {
         reportErrors(mDialogs, [this] { mPrintJobs.printChecked(printRequest()); });
         // The style now holds the last label printed.
@@ -209,9 +209,9 @@ void MainWindow::composeCurrent(const QString &destinationId)
 {
     reportErrors(mDialogs, [&] {
         // The sender list arrives with sender management; until then sender 1 prints.
-        mComposer.currentData(destinationId,
-                              CompositionInputs::options(*mPrintSettings, *mToolStrip,
-                                                         mLeftPages->currentIndex() == 2, QString()));
+        mComposer.currentData(
+            destinationId, CompositionInputs::options(*mPrintSettings, *mToolStrip,
+                                                      mLeftPages->currentIndex() == 2, QString()));
     });
     redrawPreview();
 }
@@ -225,8 +225,8 @@ void MainWindow::connectPreview()
         connect(entry, &QAction::triggered, this, [this, zoom] { chooseZoom(zoom); });
     }
     connect(mPreview, &PreviewPane::zoomButtonPressed, this, &MainWindow::chooseZoom);
-    connect(mPreview, &PreviewPane::surfaceClicked, mActions->action(QStringLiteral("ActionPreviewEdit")),
-            &QAction::trigger);
+    connect(mPreview, &PreviewPane::surfaceClicked,
+            mActions->action(QStringLiteral("ActionPreviewEdit")), &QAction::trigger);
     mLeftPages->setMinimumWidth(310);
     QAction *showPreview = mActions->action(QStringLiteral("ActionPreview"));
     showPreview->setEnabled(true);
@@ -247,7 +247,8 @@ QWidget *MainWindow::buildHeader()
     auto *header = named("HeaderPanel");
     auto *layout = new QHBoxLayout(header);
     layout->setContentsMargins(4, 2, 4, 2);
-    for (const char *name : {"imageTamsel", "ImageOrbeni", "ImageVindra", "ImageDraymo", "ImageQuenlo"}) {
+    for (const char *name :
+         {"imageTamsel", "ImageOrbeni", "ImageVindra", "ImageDraymo", "ImageQuenlo"}) {
         auto *picture = named(name, new QLabel);
         picture->hide();
         layout->addWidget(picture);
@@ -267,8 +268,8 @@ void MainWindow::runCreationSequence()
     QToolTip::setPalette(tips);
     PresentationApplier::apply(this, mPresentation, mSession.folders().install);
     if (!mPresentation.banner.isEmpty())
-        mListBanner->setPixmap(
-            QPixmap(mSession.folders().install + QStringLiteral("/images/") + mPresentation.banner));
+        mListBanner->setPixmap(QPixmap(mSession.folders().install + QStringLiteral("/images/") +
+                                       mPresentation.banner));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -385,7 +386,8 @@ void MainWindow::prepareDatabases()
 {
     reportErrors(mDialogs, [this] {
         if (DatabaseFiles::prepare(mSession.folders()).zipDbMissing)
-            mDialogs.messageBox(QStringLiteral("確認"), QStringLiteral("郵便番号データベースがありません"));
+            mDialogs.messageBox(QStringLiteral("確認"),
+                                QStringLiteral("郵便番号データベースがありません"));
     });
 }
 
@@ -426,7 +428,8 @@ bool MainWindow::closeQuery()
 {
     const bool allowed = !mSession.csvImportRunning;
     if (!allowed)
-        mDialogs.messageBox(QStringLiteral("確認"), QStringLiteral("CSV取込画面を先に閉じてください。"));
+        mDialogs.messageBox(QStringLiteral("確認"),
+                            QStringLiteral("CSV取込画面を先に閉じてください。"));
     savePlacement();
     return allowed;
 }

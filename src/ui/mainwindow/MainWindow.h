@@ -2,10 +2,10 @@
 
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
+#include "history/HistoryRecorder.h"
 #include "platform/QtDialogs.h"
 #include "printing/CurrentPrinter.h"
 #include "printing/PrintJobs.h"
-#include "history/HistoryRecorder.h"
 #include "render/StyleRenderer.h"
 #include "style/StyleItemServices.h"
 #include "waybill/WaybillComposer.h"
@@ -32,8 +32,8 @@ public:
     // exeFileName decides the edition and names the per-program files;
     // installFolder holds the data the work folders are seeded from. Without
     // dialogs of its own the window shows real ones.
-    MainWindow(const QString &exeFileName, const QString &installFolder,
-               Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    MainWindow(const QString &exeFileName, const QString &installFolder, Dialogs *dialogs = nullptr,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session &session() { return mSession; }

@@ -64,8 +64,7 @@ void setShown(QObject *object, bool shown)
     widget->setVisible(shown);
 }
 
-template <typename Apply>
-void forEachNamed(QMainWindow *window, const QString &name, Apply apply)
+template <typename Apply> void forEachNamed(QMainWindow *window, const QString &name, Apply apply)
 {
     for (QObject *object : window->findChildren<QObject *>(name))
         apply(object);

@@ -12,8 +12,7 @@
 
 namespace {
 
-template <typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -39,9 +38,11 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
     : QWidget(parent)
     , mCompanyList(named(new QGroupBox(QStringLiteral("companylist")), "companylist"))
     , mFixKingaku(named(new QLineEdit, "fixkingaku"))
-    , mCheckBox3(named(new QCheckBox(QStringLiteral("依頼人・通信欄・金額を固定する")), "CheckBox3"))
-    , mCheckBox4(named(new QCheckBox(QStringLiteral("金額に\\をつける(変更後はデータの再編集が必要)")),
-                       "CheckBox4"))
+    , mCheckBox3(
+          named(new QCheckBox(QStringLiteral("依頼人・通信欄・金額を固定する")), "CheckBox3"))
+    , mCheckBox4(
+          named(new QCheckBox(QStringLiteral("金額に\\をつける(変更後はデータの再編集が必要)")),
+                "CheckBox4"))
     , mCheckBox5(named(new QCheckBox(QStringLiteral("送付履歴に記録しない")), "CheckBox5"))
     , mButton45(named(new QPushButton(QStringLiteral("履歴を書き込む")), "Button45"))
     , mZipOption(new QButtonGroup(this))
@@ -56,7 +57,8 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
     auto *form = new QFormLayout(items);
     const char *labelNames[] = {"Label6", "Label5", "Label3", "Label2", "Label7"};
     for (int number = 1; number <= 5; ++number) {
-        auto *label = named(new QLabel(QStringLiteral("通信欄%1:").arg(number)), labelNames[number - 1]);
+        auto *label =
+            named(new QLabel(QStringLiteral("通信欄%1:").arg(number)), labelNames[number - 1]);
         auto *field = new QLineEdit;
         field->setObjectName(QStringLiteral("fixitem%1").arg(number));
         mFixItemLabels.append(label);
@@ -73,9 +75,9 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
     layout->addWidget(radioGroup("configZipOpt1", QStringLiteral("郵便番号からの変換時"),
                                  {QStringLiteral("都道府県名を入れる"), QStringLiteral("入れない")},
                                  mZipOption));
-    auto *dateFormat = radioGroup("configDateOpt1", QStringLiteral("日付のフォーマット"),
-                                  {QStringLiteral("西暦"), QStringLiteral("和暦")},
-                                  new QButtonGroup(this));
+    auto *dateFormat =
+        radioGroup("configDateOpt1", QStringLiteral("日付のフォーマット"),
+                   {QStringLiteral("西暦"), QStringLiteral("和暦")}, new QButtonGroup(this));
     dateFormat->hide();
     layout->addWidget(dateFormat);
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-template <typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -60,8 +59,8 @@ ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     setObjectName(QStringLiteral("ToolBar1"));
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const char *name : {"ActionPrint1", "ActionPrint2", "ActionPreview", "SpeedButton4",
-                             "ActionSofu"}) {
+    for (const char *name :
+         {"ActionPrint1", "ActionPrint2", "ActionPreview", "SpeedButton4", "ActionSofu"}) {
         addAction(actions.action(QString::fromLatin1(name)));
     }
     addSeparator()->setObjectName(QStringLiteral("Bevel3"));

@@ -10,8 +10,7 @@
 // Runs one event handler's work; an error it raises (a bad number in a style,
 // a failed query) is shown to the user as its message instead of ending the
 // program. Returns false when the work stopped on an error.
-template <typename Work>
-bool reportErrors(Dialogs &dialogs, Work &&work)
+template <typename Work> bool reportErrors(Dialogs &dialogs, Work &&work)
 {
     try {
         std::forward<Work>(work)();

@@ -39,14 +39,14 @@ void QtDialogs::plainMessage(const QString &text)
 
 bool QtDialogs::confirmOkCancel(const QString &heading, const QString &text)
 {
-    return ask(mOwner, heading, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    return ask(mOwner, heading, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 bool QtDialogs::confirmYesNo(const QString &heading, const QString &text)
 {
-    return ask(mOwner, heading, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    return ask(mOwner, heading, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::inputText(const QString &caption, const QString &prompt,

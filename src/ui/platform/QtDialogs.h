@@ -8,7 +8,9 @@ class QWidget;
 class QtDialogs : public Dialogs
 {
 public:
-    explicit QtDialogs(QWidget *owner = nullptr) : mOwner(owner) {}
+    explicit QtDialogs(QWidget *owner = nullptr)
+        : mOwner(owner)
+    {}
     void setOwner(QWidget *owner) { mOwner = owner; }
 
     void messageBox(const QString &heading, const QString &text) override;

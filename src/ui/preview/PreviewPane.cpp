@@ -29,7 +29,8 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("GradPan1"));
     auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->addWidget(new QLabel(QStringLiteral("印刷プレビュー  送り状をダブルクリックで編集")));
+    headerLayout->addWidget(
+        new QLabel(QStringLiteral("印刷プレビュー  送り状をダブルクリックで編集")));
     auto *edit = new QPushButton(QStringLiteral("送り状編集"));
     edit->setObjectName(QStringLiteral("Button1"));
     headerLayout->addWidget(edit);

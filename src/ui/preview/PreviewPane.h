@@ -1,9 +1,9 @@
 #pragma once
 
-#include "text/Fixed4.h"
 #include "render/PreviewLayout.h"
 #include "render/PrinterMetrics.h"
 #include "render/RenderCanvas.h"
+#include "text/Fixed4.h"
 
 #include <QWidget>
 

@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PreviewSurface::PreviewSurface(QWidget *parent) : QWidget(parent)
+PreviewSurface::PreviewSurface(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("PaintBox1"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -11,13 +11,14 @@ constexpr const char *SlotProperty = "slot";
 
 } // namespace
 
-StyleEditorPage::StyleEditorPage(QWidget *parent) : QWidget(parent)
+StyleEditorPage::StyleEditorPage(QWidget *parent)
+    : QWidget(parent)
 {
-    const QStringList destinationCaptions{
-        QStringLiteral("郵便番号1"), QStringLiteral("郵便番号2"), QStringLiteral("住所1"),
-        QStringLiteral("住所2"),     QStringLiteral("住所3"),     QStringLiteral("お名前"),
-        QStringLiteral("TEL1"),      QStringLiteral("TEL2"),      QStringLiteral("TEL3"),
-        QStringLiteral("15A")};
+    const QStringList destinationCaptions{QStringLiteral("郵便番号1"), QStringLiteral("郵便番号2"),
+                                          QStringLiteral("住所1"),     QStringLiteral("住所2"),
+                                          QStringLiteral("住所3"),     QStringLiteral("お名前"),
+                                          QStringLiteral("TEL1"),      QStringLiteral("TEL2"),
+                                          QStringLiteral("TEL3"),      QStringLiteral("15A")};
     const struct
     {
         const char *panel;

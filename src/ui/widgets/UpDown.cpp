@@ -7,7 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-UpDown::UpDown(NumberEdit *buddy, QWidget *parent) : QWidget(parent), mBuddy(buddy)
+UpDown::UpDown(NumberEdit *buddy, QWidget *parent)
+    : QWidget(parent)
+    , mBuddy(buddy)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

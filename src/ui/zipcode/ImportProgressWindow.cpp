@@ -12,20 +12,23 @@ ImportProgressWindow::ImportProgressWindow(QWidget *window)
     : mWindow(window)
     , mCaption(window->windowTitle())
     , mProgress(new QProgressDialog(QStringLiteral("郵便番号データを取り込んでいます。"),
-                                    QStringLiteral("中止"), 0, 0, window)) {
+                                    QStringLiteral("中止"), 0, 0, window))
+{
     mProgress->setWindowModality(Qt::WindowModal);
     mProgress->setMinimumDuration(300);
     mProgress->setAutoReset(false);
     mSinceUpdate.start();
 }
 
-ImportProgressWindow::~ImportProgressWindow() {
+ImportProgressWindow::~ImportProgressWindow()
+{
     delete mProgress;
     mWindow->setWindowTitle(mCaption);
 }
 
 bool ImportProgressWindow::rowImported(qsizetype line, qsizetype lines, QStringView area,
-                                       QStringView city, QStringView location) {
+                                       QStringView city, QStringView location)
+{
     if (line < lines && mSinceUpdate.elapsed() < UpdateMs)
         return true;
     mSinceUpdate.restart();

@@ -12,7 +12,8 @@ class QWidget;
 // caption and a progress bar with a stop button. Repaints a few times a second
 // rather than for each of the many rows, so the import keeps its speed and the
 // window stays responsive. Puts the caption back when it ends.
-class ImportProgressWindow : public ZipImportProgress {
+class ImportProgressWindow : public ZipImportProgress
+{
 public:
     explicit ImportProgressWindow(QWidget *window);
     ~ImportProgressWindow() override;

@@ -22,7 +22,8 @@ ZipGuideDialog::ZipGuideDialog(Dialogs &dialogs, const QString &zipDbPath,
     , mZipDbPath(zipDbPath)
     , mInstallFolder(installFolder)
     , mUi(std::make_unique<Ui::ZipGuideDialog>())
-    , mModel(new ZipRecordModel(this)) {
+    , mModel(new ZipRecordModel(this))
+{
     mUi->setupUi(this);
     for (QLabel *&panel : mPanels) {
         panel = new QLabel(this);
@@ -49,22 +50,26 @@ ZipGuideDialog::ZipGuideDialog(Dialogs &dialogs, const QString &zipDbPath,
 
 ZipGuideDialog::~ZipGuideDialog() = default;
 
-void ZipGuideDialog::setSearchText(const QString &text) {
+void ZipGuideDialog::setSearchText(const QString &text)
+{
     mUi->Edit1->setText(text);
 }
 
-QString ZipGuideDialog::cell(int column) const {
+QString ZipGuideDialog::cell(int column) const
+{
     const QModelIndex current = mUi->StringGrid1->currentIndex();
     if (!current.isValid() || column < 1 || column > ZipRecords::FieldCount)
         return {};
     return mModel->records().field(current.row(), ZipRecords::Field(column - 1)).toString();
 }
 
-QString ZipGuideDialog::statusText(int panel) const {
+QString ZipGuideDialog::statusText(int panel) const
+{
     return mPanels[panel]->text();
 }
 
-void ZipGuideDialog::search() {
+void ZipGuideDialog::search()
+{
     QElapsedTimer timer;
     timer.start();
     mModel->clear();
@@ -79,7 +84,8 @@ void ZipGuideDialog::search() {
     mPanels[0]->setText(QStringLiteral("クエリ時間 = %1ms").arg(timer.elapsed()));
 }
 
-void ZipGuideDialog::importIfMissing() {
+void ZipGuideDialog::importIfMissing()
+{
     if (QFile::exists(mZipDbPath))
         return;
     const QString listPath =
@@ -109,7 +115,8 @@ void ZipGuideDialog::importIfMissing() {
     search();
 }
 
-void ZipGuideDialog::showEvent(QShowEvent *event) {
+void ZipGuideDialog::showEvent(QShowEvent *event)
+{
     QDialog::showEvent(event);
     // Queued, so the window is on the screen before the file choice opens.
     if (!event->spontaneous() && !QFile::exists(mZipDbPath))

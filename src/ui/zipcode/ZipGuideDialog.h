@@ -18,7 +18,8 @@ class ZipGuideDialog;
 // the postal-code file is missing, showing the guide first offers to import
 // a comma-separated postal-code list into a new file. The rows of the last
 // search stay until the next one, also from one opening to the next.
-class ZipGuideDialog : public QDialog {
+class ZipGuideDialog : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -7,7 +7,8 @@
 // The rows of a postal-code search as a table: code, prefecture, city and
 // town area. Texts are made only for the cells the view shows, so the whole
 // table fills the view at once. Headers are blank.
-class ZipRecordModel : public QAbstractTableModel {
+class ZipRecordModel : public QAbstractTableModel
+{
     Q_OBJECT
 
 public:

@@ -58,7 +58,8 @@ TEST(EditionPresentation, Captions)
                   QString::fromUtf8(c.caption))
             << c.edition << " " << c.component;
     }
-    EXPECT_TRUE(EditionPresentation::forEdition(10).captionOf(QStringLiteral("GroupBox9")).isEmpty())
+    EXPECT_TRUE(
+        EditionPresentation::forEdition(10).captionOf(QStringLiteral("GroupBox9")).isEmpty())
         << "edition 10 keeps the designed caption";
 }
 
@@ -105,13 +106,17 @@ TEST(EditionPresentation, DataButtons)
         const char *caption; // nullptr: hidden with slot 0
         int slot;
     } cases[] = {
-        {10, "btn7", "TEL1", 8},        {30, "btn7", "TEL", 8},          {30, "btn8", nullptr, 0},
-        {20, "btn10", nullptr, 0},      {10, "sbtn1", "郵便番号1", 101},  {10, "sbtn11", "金額", 41},
-        {20, "sbtn5", "氏名", 16},       {20, "sbtn9", nullptr, 0},       {40, "sbtn9", "個数", 70},
-        {50, "sbtn11", nullptr, 0},     {10, "gbtn10", "金額", 141},      {10, "gbtn11", nullptr, 0},
-        {20, "gbtn1", "品　名1", 31},    {30, "gbtn1", "品 名1", 31},      {20, "gbtn8", "12～14時", 62},
-        {30, "gbtn7", "引換金", 41},     {30, "gbtn13", "19～21時", 66},  {40, "gbtn7", "保険金", 71},
-        {40, "gbtn8", nullptr, 0},      {50, "gbtn7", "10時～12時", 61}, {50, "gbtn14", "日付日", 123},
+        {10, "btn7", "TEL1", 8},         {30, "btn7", "TEL", 8},
+        {30, "btn8", nullptr, 0},        {20, "btn10", nullptr, 0},
+        {10, "sbtn1", "郵便番号1", 101}, {10, "sbtn11", "金額", 41},
+        {20, "sbtn5", "氏名", 16},       {20, "sbtn9", nullptr, 0},
+        {40, "sbtn9", "個数", 70},       {50, "sbtn11", nullptr, 0},
+        {10, "gbtn10", "金額", 141},     {10, "gbtn11", nullptr, 0},
+        {20, "gbtn1", "品　名1", 31},    {30, "gbtn1", "品 名1", 31},
+        {20, "gbtn8", "12～14時", 62},   {30, "gbtn7", "引換金", 41},
+        {30, "gbtn13", "19～21時", 66},  {40, "gbtn7", "保険金", 71},
+        {40, "gbtn8", nullptr, 0},       {50, "gbtn7", "10時～12時", 61},
+        {50, "gbtn14", "日付日", 123},
     };
     for (const auto &c : cases) {
         const auto *b = button(EditionPresentation::forEdition(c.edition), c.component);

@@ -19,9 +19,9 @@ TEST(Editions, DetectedFromTheExactFileName)
         const char *fileName;
         int edition;
     } cases[] = {
-        {"tamsel_xe2", 10},     {"orbeni_xe2.exe", 20}, {"vindra_xe2", 30},
-        {"draymo_xe2", 40},     {"quenlo_xe2", 50},     {"ferrowe_xe2.exe", 60},
-        {"Vindra_xe2.exe", 10}, {"vindra_xe2.EXE", 10}, {"orvanel", 10},
+        {"tamsel_xe2", 10},         {"orbeni_xe2.exe", 20}, {"vindra_xe2", 30},
+        {"draymo_xe2", 40},         {"quenlo_xe2", 50},     {"ferrowe_xe2.exe", 60},
+        {"Vindra_xe2.exe", 10},     {"vindra_xe2.EXE", 10}, {"orvanel", 10},
         {"vindra_xe2.exe.exe", 10},
     };
     for (const auto &c : cases)
@@ -35,11 +35,13 @@ TEST(AppFolders, FilesAreNamedAfterTheExecutable)
                                                  QStringLiteral("Vindra_xe2.exe"));
     EXPECT_EQ(upper.work, QStringLiteral("/d/orvanel/tamsel_xe2"));
     EXPECT_EQ(upper.settingsFile(), QStringLiteral("/d/orvanel/tamsel_xe2/conf/Vindra_xe2.conf"));
-    EXPECT_EQ(upper.printerSettingsFile(), QStringLiteral("/d/orvanel/tamsel_xe2/conf/Vindra_xe2.prt"));
+    EXPECT_EQ(upper.printerSettingsFile(),
+              QStringLiteral("/d/orvanel/tamsel_xe2/conf/Vindra_xe2.prt"));
     EXPECT_EQ(upper.placementFile(), QStringLiteral("/d/orvanel/tamsel_xe2/ini/Vindra_xe2.xml"));
 
-    const AppFolders plain = AppFolders::compose(QStringLiteral("/opt/o"), QStringLiteral("/d"),
-                                                 Editions::byCode(30), QStringLiteral("vindra_xe2"));
+    const AppFolders plain =
+        AppFolders::compose(QStringLiteral("/opt/o"), QStringLiteral("/d"), Editions::byCode(30),
+                            QStringLiteral("vindra_xe2"));
     EXPECT_EQ(plain.work, QStringLiteral("/d/orvanel/vindra_xe2"));
     EXPECT_EQ(plain.settingsFile(), QStringLiteral("/d/orvanel/vindra_xe2/conf/vindra_xe2.conf"));
     EXPECT_EQ(plain.addressDbPath(), QStringLiteral("/d/orvanel/database/addressXe2.db3"));
@@ -115,13 +117,15 @@ TEST(FileOps, CopyFilesOverwritesAndSkipsFolders)
     touch(source.filePath(QStringLiteral("a.sle")), "new");
     touch(source.filePath(QStringLiteral("sub/b.sle")));
     touch(target.filePath(QStringLiteral("out/a.sle")), "old");
-    FileOps::copyFiles(source.path() + QStringLiteral("/*"), target.filePath(QStringLiteral("out")));
+    FileOps::copyFiles(source.path() + QStringLiteral("/*"),
+                       target.filePath(QStringLiteral("out")));
     QFile copied(target.filePath(QStringLiteral("out/a.sle")));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), QByteArray("new"));
     EXPECT_FALSE(QFileInfo::exists(target.filePath(QStringLiteral("out/sub"))));
 
-    FileOps::copyFiles(source.path() + QStringLiteral("/*"), target.filePath(QStringLiteral("x/y")));
+    FileOps::copyFiles(source.path() + QStringLiteral("/*"),
+                       target.filePath(QStringLiteral("x/y")));
     EXPECT_FALSE(QFileInfo::exists(target.filePath(QStringLiteral("x/y"))))
         << "only one missing level is created";
 

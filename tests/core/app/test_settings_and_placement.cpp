@@ -21,7 +21,8 @@ TEST(UserSettings, ReadRules)
          QStringLiteral("[ITEM4]=y"), QStringLiteral("[RirekiWrite]=True")},
         defaults);
     EXPECT_FALSE(read.datePrint) << "lower-case value changes nothing";
-    EXPECT_EQ(read.items, (QStringList{QString(), QStringLiteral("a=b"), QString(), QStringLiteral("y")}));
+    EXPECT_EQ(read.items,
+              (QStringList{QString(), QStringLiteral("a=b"), QString(), QStringLiteral("y")}));
     EXPECT_EQ(read.zipChange, 0);
     EXPECT_EQ(read.copies, 1);
     EXPECT_FALSE(read.yenMark) << "the later line wins";
@@ -42,12 +43,13 @@ TEST(UserSettings, WritesEveryKeyInOrderAsCp932)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("[Version]=1.00\r\n[ZIP_CHANGE]=1\r\n[ITEM1]=\x89\xca\x95\xa8\x81\x60\r\n"));
+    EXPECT_TRUE(bytes.startsWith(
+        "[Version]=1.00\r\n[ZIP_CHANGE]=1\r\n[ITEM1]=\x89\xca\x95\xa8\x81\x60\r\n"));
     EXPECT_EQ(TextFile::decodeLines(bytes),
-              (QStringList{"[Version]=1.00", "[ZIP_CHANGE]=1", "[ITEM1]=果物～", "[ITEM2]=", "[ITEM3]=",
-                           "[ITEM4]=", "[FixKingaku]=", "[COPYS]=1", "[Preview_Locate]=True",
-                           "[DatePrint]=False", "[ItemFix]=False", "[YenMark]=False",
-                           "[RirekiWrite]=False"}));
+              (QStringList{"[Version]=1.00", "[ZIP_CHANGE]=1", "[ITEM1]=果物～",
+                           "[ITEM2]=", "[ITEM3]=", "[ITEM4]=", "[FixKingaku]=", "[COPYS]=1",
+                           "[Preview_Locate]=True", "[DatePrint]=False", "[ItemFix]=False",
+                           "[YenMark]=False", "[RirekiWrite]=False"}));
     EXPECT_EQ(UserSettings::read(path, {}).items[0], QStringLiteral("果物～"));
 }
 
@@ -92,7 +94,8 @@ TEST(WindowPlacement, MissingKeysAndBadFilesGiveDefaults)
     read = WindowPlacement::read(path);
     EXPECT_EQ(read.width, 1350) << "malformed file: defaults";
     read = WindowPlacement::read(dir.filePath(QStringLiteral("missing.xml")));
-    EXPECT_EQ(std::tie(read.width, read.height, read.left, read.top), std::make_tuple(1350, 755, 5, 5));
+    EXPECT_EQ(std::tie(read.width, read.height, read.left, read.top),
+              std::make_tuple(1350, 755, 5, 5));
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 #include <QStringList>
 
 // A small postal-code file: code, prefecture, city and town area per row, in this order.
-inline void writeZipTable(const QString &path, const QList<QStringList> &rows) {
+inline void writeZipTable(const QString &path, const QList<QStringList> &rows)
+{
     SQLiteDatabase database(path);
     database.execSQL(zipTableCreation());
     for (const QStringList &row : rows) {
@@ -20,7 +21,8 @@ inline void writeZipTable(const QString &path, const QList<QStringList> &rows) {
 
 // Rows chosen for the search and lookup cases: a code with two town areas,
 // an apostrophe, "%", "_", a backslash, and "千代田" in city and town area.
-inline const QList<QStringList> &sampleZipRows() {
+inline const QList<QStringList> &sampleZipRows()
+{
     static const QList<QStringList> rows = {
         {"1000005", "東京都", "千代田区", "丸の内"},
         {"1000001", "東京都", "千代田区", "千代田"},

@@ -16,15 +16,19 @@
 
 namespace {
 
-class AccessLayer : public ::testing::Test {
+class AccessLayer : public ::testing::Test
+{
 protected:
-    QString path(const QString &name = QStringLiteral("t.db3")) const {
+    QString path(const QString &name = QStringLiteral("t.db3")) const
+    {
         return mDir.filePath(name);
     }
-    void exec(const QString &sql, const QVariantList &values = {}) {
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
         SQLiteDatabase(path()).execSQL(sql, values);
     }
-    QString errorOf(const std::function<void()> &call) {
+    QString errorOf(const std::function<void()> &call)
+    {
         try {
             call();
         } catch (const SQLiteException &error) {
@@ -37,8 +41,10 @@ protected:
     ScriptedDialogs mDialogs;
 };
 
-TEST_F(AccessLayer, ColumnsReadByTheirExactDeclaredType) {
-    const struct {
+TEST_F(AccessLayer, ColumnsReadByTheirExactDeclaredType)
+{
+    const struct
+    {
         const char *declared;
         const char *stored; // SQL literal
         const char *read;
@@ -76,7 +82,8 @@ TEST_F(AccessLayer, ColumnsReadByTheirExactDeclaredType) {
     }
 }
 
-TEST_F(AccessLayer, ExpressionColumnsTakeTheFirstRowsStorageClass) {
+TEST_F(AccessLayer, ExpressionColumnsTakeTheFirstRowsStorageClass)
+{
     EXPECT_EQ(queryLines(path(), QStringLiteral("SELECT 1, NULL, 'x'")),
               QStringList{QStringLiteral("1;;x;")});
     EXPECT_EQ(queryLines(path(), QStringLiteral("SELECT 2.5, x'41'")),
@@ -91,7 +98,8 @@ TEST_F(AccessLayer, ExpressionColumnsTakeTheFirstRowsStorageClass) {
               (QStringList{QStringLiteral(";"), QStringLiteral("a;"), QStringLiteral("b;")}));
 }
 
-TEST_F(AccessLayer, DeclaredSpellingHoldsThroughAliasesViewsAndQuotedNames) {
+TEST_F(AccessLayer, DeclaredSpellingHoldsThroughAliasesViewsAndQuotedNames)
+{
     exec(QStringLiteral("CREATE TABLE \"m t\"(\n\t[id]\tINTEGER NOT NULL,\"Kind\" integer,\n"
                         "  note varchar(10) DEFAULT ',integer,')"));
     exec(QStringLiteral("INSERT INTO \"m t\" VALUES(' 7', '1,000', 'x')"));
@@ -102,14 +110,16 @@ TEST_F(AccessLayer, DeclaredSpellingHoldsThroughAliasesViewsAndQuotedNames) {
               QStringList{QStringLiteral("1,000;7;")});
 }
 
-TEST_F(AccessLayer, SemicolonInsideAValueIsCopiedUnchanged) {
+TEST_F(AccessLayer, SemicolonInsideAValueIsCopiedUnchanged)
+{
     exec(QStringLiteral("CREATE TABLE t(ID INTEGER, v varchar(10))"));
     exec(QStringLiteral("INSERT INTO t VALUES(7, 'a;b')"));
     EXPECT_EQ(queryLines(path(), QStringLiteral("SELECT ID, v FROM t")),
               QStringList{QStringLiteral("7;a;b;")});
 }
 
-TEST_F(AccessLayer, ResultWithoutRows) {
+TEST_F(AccessLayer, ResultWithoutRows)
+{
     exec(QStringLiteral("CREATE TABLE t(ID INTEGER)"));
     QStringList rows{QStringLiteral("left over")};
     dbQuery(rows, path(), QStringLiteral("SELECT ID FROM t"));
@@ -126,7 +136,8 @@ TEST_F(AccessLayer, ResultWithoutRows) {
               QStringLiteral("Field ID Not found. Empty dataset"));
 }
 
-TEST_F(AccessLayer, TableNavigationAndColumnNames) {
+TEST_F(AccessLayer, TableNavigationAndColumnNames)
+{
     exec(QStringLiteral("CREATE TABLE t(ID INTEGER, namae varchar(10))"));
     exec(QStringLiteral("INSERT INTO t VALUES(1, 'a'), (2, 'b')"));
     SQLiteDatabase database(path());
@@ -149,10 +160,12 @@ TEST_F(AccessLayer, TableNavigationAndColumnNames) {
     EXPECT_EQ(table.row(), 2);
 }
 
-TEST_F(AccessLayer, ErrorTextsAreComposedWithCodeSqlAndMessage) {
+TEST_F(AccessLayer, ErrorTextsAreComposedWithCodeSqlAndMessage)
+{
     exec(QStringLiteral("CREATE TABLE t(ID INTEGER PRIMARY KEY)"));
     exec(QStringLiteral("INSERT INTO t VALUES(1)"));
-    const struct {
+    const struct
+    {
         QString sql;
         QVariantList values;
         QString message;
@@ -189,7 +202,8 @@ TEST_F(AccessLayer, ErrorTextsAreComposedWithCodeSqlAndMessage) {
     EXPECT_EQ(SQLiteException::codeText(27), QStringLiteral("Unknown SQLite Error Code \"27\""));
 }
 
-TEST_F(AccessLayer, QueryOnAMissingFileCreatesItAndFails) {
+TEST_F(AccessLayer, QueryOnAMissingFileCreatesItAndFails)
+{
     const QString missing = path(QStringLiteral("missing.db3"));
     QStringList rows{QStringLiteral("left over")};
     EXPECT_EQ(errorOf([&] { dbQuery(rows, missing, QStringLiteral("SELECT * FROM address")); }),
@@ -199,17 +213,20 @@ TEST_F(AccessLayer, QueryOnAMissingFileCreatesItAndFails) {
     EXPECT_TRUE(QFileInfo::exists(missing));
 }
 
-TEST_F(AccessLayer, OpenFailureNamesTheFile) {
+TEST_F(AccessLayer, OpenFailureNamesTheFile)
+{
     const QString bad = path(QStringLiteral("no/such/folder.db3"));
     EXPECT_EQ(
         errorOf([&] { queryLines(bad, QStringLiteral("SELECT 1")); }),
         QStringLiteral("Failed to open database \"%1\" : unable to open database file").arg(bad));
 }
 
-TEST_F(AccessLayer, FailedExecShowsErrorAndChangesNothing) {
+TEST_F(AccessLayer, FailedExecShowsErrorAndChangesNothing)
+{
     exec(QStringLiteral("CREATE TABLE t(v varchar(10))"));
     exec(QStringLiteral("INSERT INTO t VALUES('kept')"));
-    const struct {
+    const struct
+    {
         const char *sql;
         int result;
     } cases[] = {
@@ -232,7 +249,8 @@ TEST_F(AccessLayer, FailedExecShowsErrorAndChangesNothing) {
               QStringList{QStringLiteral("added;")});
 }
 
-TEST_F(AccessLayer, BoundValuesAreStoredExactlyAsTyped) {
+TEST_F(AccessLayer, BoundValuesAreStoredExactlyAsTyped)
+{
     exec(QStringLiteral("CREATE TABLE t(ID INTEGER PRIMARY KEY, v varchar(60), n integer)"));
     const QString values[] = {
         QStringLiteral("O'Hara"),
@@ -256,7 +274,8 @@ TEST_F(AccessLayer, BoundValuesAreStoredExactlyAsTyped) {
     EXPECT_TRUE(mDialogs.shown().isEmpty());
 }
 
-TEST_F(AccessLayer, NullAndNumbersBindAsThemselves) {
+TEST_F(AccessLayer, NullAndNumbersBindAsThemselves)
+{
     exec(QStringLiteral("CREATE TABLE t(a, b, c, d)"));
     exec(QStringLiteral("INSERT INTO t VALUES(?, ?, ?, ?)"),
          {QVariant(), 42, 2.5, QByteArray("\x00\x01", 2)});
@@ -265,7 +284,8 @@ TEST_F(AccessLayer, NullAndNumbersBindAsThemselves) {
               QStringList{QStringLiteral("null;integer;real;blob;2;")});
 }
 
-TEST_F(AccessLayer, UnfinishedTransactionIsRolledBackOnClose) {
+TEST_F(AccessLayer, UnfinishedTransactionIsRolledBackOnClose)
+{
     exec(QStringLiteral("CREATE TABLE t(v varchar(5))"));
     {
         SQLiteDatabase database(path());
@@ -283,13 +303,16 @@ TEST_F(AccessLayer, UnfinishedTransactionIsRolledBackOnClose) {
 }
 
 // Holds the file with an exclusive lock through a connection of its own.
-class Locker {
+class Locker
+{
 public:
-    explicit Locker(const QString &path) {
+    explicit Locker(const QString &path)
+    {
         sqlite3_open(path.toUtf8().constData(), &mDb);
         mLocked = sqlite3_exec(mDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    ~Locker() {
+    ~Locker()
+    {
         sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(mDb);
     }
@@ -300,7 +323,8 @@ private:
     bool mLocked = false;
 };
 
-TEST_F(AccessLayer, LockedFileFailsAtOnce) {
+TEST_F(AccessLayer, LockedFileFailsAtOnce)
+{
     exec(QStringLiteral("CREATE TABLE t(v varchar(5))"));
     {
         Locker locker(path());
@@ -319,7 +343,8 @@ TEST_F(AccessLayer, LockedFileFailsAtOnce) {
 }
 
 // Backup and restore copy the files, so no call may leave one open.
-TEST_F(AccessLayer, NoFileStaysOpenAfterACall) {
+TEST_F(AccessLayer, NoFileStaysOpenAfterACall)
+{
     const QDir fds(QStringLiteral("/proc/self/fd"));
     if (!fds.exists())
         GTEST_SKIP() << "needs /proc";

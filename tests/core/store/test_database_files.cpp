@@ -14,16 +14,19 @@
 
 namespace {
 
-QStringList tableTexts(const QString &path) {
+QStringList tableTexts(const QString &path)
+{
     return queryLines(path, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' "
                                            "AND name <> 'sqlite_sequence' ORDER BY rowid"));
 }
 
-QString line(const QString &name, const QString &creation) {
+QString line(const QString &name, const QString &creation)
+{
     return name + u';' + creation + u';';
 }
 
-TEST(DatabaseSchema, AddressFileHoldsTheTablesAndSampleSenders) {
+TEST(DatabaseSchema, AddressFileHoldsTheTablesAndSampleSenders)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("addressXe2.db3"));
     createAddressDb(path);
@@ -66,7 +69,8 @@ TEST(DatabaseSchema, AddressFileHoldsTheTablesAndSampleSenders) {
               QStringList{QStringLiteral("company;4;")});
 }
 
-TEST(DatabaseSchema, MembersFileHoldsFiveEmptyTablesInOrder) {
+TEST(DatabaseSchema, MembersFileHoldsFiveEmptyTablesInOrder)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("membersXe2.db3"));
     createMembersDb(path);
@@ -130,7 +134,8 @@ TEST(DatabaseSchema, MembersFileHoldsFiveEmptyTablesInOrder) {
             << table;
 }
 
-TEST(DatabaseSchema, MemberitemTakesOneRowPerDestinationAndEdition) {
+TEST(DatabaseSchema, MemberitemTakesOneRowPerDestinationAndEdition)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("membersXe2.db3"));
     createMembersDb(path);
@@ -154,7 +159,8 @@ TEST(DatabaseSchema, MemberitemTakesOneRowPerDestinationAndEdition) {
               (QStringList{QStringLiteral("1;30;5;"), QStringLiteral("1;40;;")}));
 }
 
-TEST(DatabaseSchema, ExistingTablesAreLeftAlone) {
+TEST(DatabaseSchema, ExistingTablesAreLeftAlone)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("addressXe2.db3"));
     SQLiteDatabase(path).execSQL(QStringLiteral("CREATE TABLE company(ID INTEGER, NAMAE1 text)"));
@@ -165,22 +171,26 @@ TEST(DatabaseSchema, ExistingTablesAreLeftAlone) {
               QStringList{QStringLiteral("0;")});
 }
 
-TEST(DatabaseSchema, CreationErrorsReachTheCaller) {
+TEST(DatabaseSchema, CreationErrorsReachTheCaller)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/addressXe2.db3"));
     EXPECT_THROW(createAddressDb(path), SQLiteException);
     EXPECT_THROW(createMembersDb(path), SQLiteException);
 }
 
-class DatabaseFilesPreparation : public ::testing::Test {
+class DatabaseFilesPreparation : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         mFolders.install = mDir.filePath(QStringLiteral("install"));
         mFolders.database = mDir.filePath(QStringLiteral("database"));
         QDir().mkpath(mFolders.install + QStringLiteral("/databaseXe2"));
         QDir().mkpath(mFolders.database);
     }
-    static QString count(const QString &path, const QString &table) {
+    static QString count(const QString &path, const QString &table)
+    {
         return queryLines(path, QStringLiteral("SELECT count(*) FROM %1").arg(table)).value(0);
     }
 
@@ -189,7 +199,8 @@ protected:
     ScriptedDialogs mDialogs;
 };
 
-TEST_F(DatabaseFilesPreparation, CreatesMissingFilesAndReportsMissingPostalCodes) {
+TEST_F(DatabaseFilesPreparation, CreatesMissingFilesAndReportsMissingPostalCodes)
+{
     const DatabaseFiles::Status status = DatabaseFiles::prepare(mFolders);
     EXPECT_TRUE(status.zipDbMissing);
     EXPECT_FALSE(QFile::exists(mFolders.zipDbPath()));
@@ -197,14 +208,16 @@ TEST_F(DatabaseFilesPreparation, CreatesMissingFilesAndReportsMissingPostalCodes
     EXPECT_EQ(count(mFolders.membersDbPath(), QStringLiteral("memberitem")), QStringLiteral("0;"));
 }
 
-TEST_F(DatabaseFilesPreparation, CopiesThePostalCodeFileFromTheInstallFolder) {
+TEST_F(DatabaseFilesPreparation, CopiesThePostalCodeFileFromTheInstallFolder)
+{
     SQLiteDatabase(mFolders.installZipDb())
         .execSQL(QStringLiteral("CREATE TABLE zipcode(ZIP_CODE VARCHAR (7))"));
     EXPECT_FALSE(DatabaseFiles::prepare(mFolders).zipDbMissing);
     EXPECT_EQ(count(mFolders.zipDbPath(), QStringLiteral("zipcode")), QStringLiteral("0;"));
 }
 
-TEST_F(DatabaseFilesPreparation, ExistingFilesAreUsedAsTheyAre) {
+TEST_F(DatabaseFilesPreparation, ExistingFilesAreUsedAsTheyAre)
+{
     // An address file without company stays so; the members file alone is created.
     SQLiteDatabase(mFolders.addressDbPath())
         .execSQL(QStringLiteral("CREATE TABLE address(ID INTEGER PRIMARY KEY, NAMAE1 text)"));

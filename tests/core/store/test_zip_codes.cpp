@@ -12,17 +12,20 @@
 
 namespace {
 
-class ZipCodes : public ::testing::Test {
+class ZipCodes : public ::testing::Test
+{
 protected:
     void SetUp() override { writeZipTable(path(), sampleZipRows()); }
     QString path() const { return mDir.filePath(QStringLiteral("zipcode.db3")); }
 
-    QStringList lookup(const QString &code, const QString &file) {
+    QStringList lookup(const QString &code, const QString &file)
+    {
         QStringList rows{QStringLiteral("left over")};
         zipLookup(rows, file, code);
         return rows;
     }
-    QStringList searchedCodes(const QString &text) {
+    QStringList searchedCodes(const QString &text)
+    {
         const ZipRecords records = zipSearch(path(), text);
         QStringList codes;
         for (qsizetype row = 0; row < records.size(); ++row)
@@ -34,7 +37,8 @@ protected:
     QTemporaryDir mDir;
 };
 
-TEST_F(ZipCodes, LookupGivesPrefectureCityAndTownAreaOfTheShippedFile) {
+TEST_F(ZipCodes, LookupGivesPrefectureCityAndTownAreaOfTheShippedFile)
+{
     // The built file when the build tree has one, else the sample rows.
     const QString shipped = QStringLiteral(ORVANEL_DIST_DIR "/databaseXe2/zipcode.db3");
     const QString file = QFileInfo::exists(shipped) ? shipped : path();
@@ -43,7 +47,8 @@ TEST_F(ZipCodes, LookupGivesPrefectureCityAndTownAreaOfTheShippedFile) {
         << file.toStdString();
 }
 
-TEST_F(ZipCodes, LookupGivesEveryTownAreaInTableOrderAndNothingForAnUnknownCode) {
+TEST_F(ZipCodes, LookupGivesEveryTownAreaInTableOrderAndNothingForAnUnknownCode)
+{
     EXPECT_EQ(lookup(QStringLiteral("1900100"), path()),
               (QStringList{QStringLiteral("東京都;あきる野市;;;"),
                            QStringLiteral("東京都;西多摩郡日の出町;;;")}));
@@ -51,7 +56,8 @@ TEST_F(ZipCodes, LookupGivesEveryTownAreaInTableOrderAndNothingForAnUnknownCode)
     EXPECT_EQ(lookup(QString(), path()), QStringList());
 }
 
-TEST_F(ZipCodes, ReadingAMissingFileFailsWithoutCreatingIt) {
+TEST_F(ZipCodes, ReadingAMissingFileFailsWithoutCreatingIt)
+{
     const QString missing = mDir.filePath(QStringLiteral("none.db3"));
     QStringList rows{QStringLiteral("left over")};
     EXPECT_THROW(zipLookup(rows, missing, QStringLiteral("1000005")), SQLiteException);
@@ -60,8 +66,10 @@ TEST_F(ZipCodes, ReadingAMissingFileFailsWithoutCreatingIt) {
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
-TEST_F(ZipCodes, SearchMatchesAnyColumnWithTheTextAsTyped) {
-    const struct {
+TEST_F(ZipCodes, SearchMatchesAnyColumnWithTheTextAsTyped)
+{
+    const struct
+    {
         const char *text;
         QStringList found;
     } cases[] = {
@@ -80,11 +88,13 @@ TEST_F(ZipCodes, SearchMatchesAnyColumnWithTheTextAsTyped) {
     EXPECT_EQ(searchedCodes(QString()).size(), sampleZipRows().size());
 }
 
-TEST(ZipRecordsCut, KeepsWholeCharactersWithinTheByteLimit) {
+TEST(ZipRecordsCut, KeepsWholeCharactersWithinTheByteLimit)
+{
     const QString a40(40, QChar(u'あ'));
     const QString kana80(80, QChar(u'ｱ'));
     const QString rare = QString::fromUcs4(U"ab\U00020BB7c");
-    const struct {
+    const struct
+    {
         QString text;
         int maxBytes;
         QString kept;
@@ -103,7 +113,8 @@ TEST(ZipRecordsCut, KeepsWholeCharactersWithinTheByteLimit) {
         EXPECT_EQ(ZipRecords::cut(c.text, c.maxBytes).toString(), c.kept) << c.text.toStdString();
 }
 
-TEST_F(ZipCodes, SearchCutsLongTextsAsTheGuideShowsThem) {
+TEST_F(ZipCodes, SearchCutsLongTextsAsTheGuideShowsThem)
+{
     const QString longTown(45, QChar(u'長'));
     writeZipTable(mDir.filePath(QStringLiteral("long.db3")),
                   {{"12345678", "県", QString(31, QChar(u'市')), longTown}});
@@ -115,7 +126,8 @@ TEST_F(ZipCodes, SearchCutsLongTextsAsTheGuideShowsThem) {
     EXPECT_EQ(records.field(0, ZipRecords::Location), longTown.left(40));
 }
 
-TEST_F(ZipCodes, TableCreationShowsErrorWhenTheTableExists) {
+TEST_F(ZipCodes, TableCreationShowsErrorWhenTheTableExists)
+{
     ScriptedDialogs dialogs;
     const QString fresh = mDir.filePath(QStringLiteral("fresh.db3"));
     EXPECT_EQ(createZipTable(dialogs, fresh), 1);

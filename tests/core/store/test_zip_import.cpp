@@ -13,8 +13,10 @@
 
 namespace {
 
-TEST(CommaText, SplitsAtCommasAndAtSpacesOutsideQuotes) {
-    const struct {
+TEST(CommaText, SplitsAtCommasAndAtSpacesOutsideQuotes)
+{
+    const struct
+    {
         const char *line;
         QStringList fields;
     } cases[] = {
@@ -39,10 +41,12 @@ TEST(CommaText, SplitsAtCommasAndAtSpacesOutsideQuotes) {
         EXPECT_EQ(splitCommaText(QString::fromUtf8(c.line)), c.fields) << c.line;
 }
 
-class RecordingProgress : public ZipImportProgress {
+class RecordingProgress : public ZipImportProgress
+{
 public:
     bool rowImported(qsizetype line, qsizetype lines, QStringView area, QStringView city,
-                     QStringView location) override {
+                     QStringView location) override
+    {
         calls.append(QStringLiteral("%1/%2 %3%4%5").arg(line).arg(lines).arg(area, city, location));
         return calls.size() != stopAfter;
     }
@@ -50,18 +54,21 @@ public:
     qsizetype stopAfter = -1;
 };
 
-class ZipImport : public ::testing::Test {
+class ZipImport : public ::testing::Test
+{
 protected:
     void SetUp() override { SQLiteDatabase(db()).execSQL(zipTableCreation()); }
     QString db() const { return mDir.filePath(QStringLiteral("zipcode.db3")); }
-    QString list(const QByteArray &bytes) const {
+    QString list(const QByteArray &bytes) const
+    {
         const QString path = mDir.filePath(QStringLiteral("list.csv"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return path;
     }
-    QStringList table() const {
+    QStringList table() const
+    {
         return queryLines(db(), QStringLiteral("SELECT ZIP_CODE,AREA,CITY,LOCATION FROM zipcode "
                                                "ORDER BY ID"));
     }
@@ -87,9 +94,11 @@ const QStringList ImportedRows = {
     "0640941;北海道;札幌市中央区;旭ケ丘;",
 };
 
-TEST_F(ZipImport, LoadsCodeAndAddressFieldsOfEveryLine) {
+TEST_F(ZipImport, LoadsCodeAndAddressFieldsOfEveryLine)
+{
     const QString text = ListLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    const struct {
+    const struct
+    {
         const char *encoding;
         QByteArray bytes;
     } files[] = {
@@ -111,7 +120,8 @@ TEST_F(ZipImport, LoadsCodeAndAddressFieldsOfEveryLine) {
     }
 }
 
-TEST_F(ZipImport, ALineWithTooFewFieldsRollsBackEveryRow) {
+TEST_F(ZipImport, ALineWithTooFewFieldsRollsBackEveryRow)
+{
     QStringList lines = ListLines;
     lines.insert(2, QStringLiteral(R"(13101,"100  ","1000001","","","","東京都","千代田区")"));
     const ZipImportResult result = importZipList(list(TextFile::encodeLines(lines)), db());
@@ -121,7 +131,8 @@ TEST_F(ZipImport, ALineWithTooFewFieldsRollsBackEveryRow) {
     EXPECT_EQ(table(), QStringList());
 }
 
-TEST_F(ZipImport, StopsAndRollsBackWhenTheWindowAsksTo) {
+TEST_F(ZipImport, StopsAndRollsBackWhenTheWindowAsksTo)
+{
     RecordingProgress progress;
     progress.stopAfter = 2;
     const ZipImportResult result =
@@ -132,7 +143,8 @@ TEST_F(ZipImport, StopsAndRollsBackWhenTheWindowAsksTo) {
     EXPECT_EQ(table(), QStringList());
 }
 
-TEST_F(ZipImport, FailsWithoutTheTableOrTheList) {
+TEST_F(ZipImport, FailsWithoutTheTableOrTheList)
+{
     const ZipImportResult noList = importZipList(mDir.filePath(QStringLiteral("none.csv")), db());
     EXPECT_FALSE(noList.ok);
     EXPECT_TRUE(noList.error.contains(QStringLiteral("none.csv")));

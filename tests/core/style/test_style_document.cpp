@@ -13,12 +13,14 @@ namespace {
 const QString Sample = QStringLiteral(ORVANEL_FIXTURES "/style/sample.sle");
 const QString Ver10 = QStringLiteral(ORVANEL_FIXTURES "/style/ver10.sle");
 
-QByteArray readBytes(const QString &path) {
+QByteArray readBytes(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -26,12 +28,14 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
 
 // An install folder with two shipped styles and a work folder that holds a
 // user-edited copy of one of them.
-class StyleDocumentTest : public ::testing::Test {
+class StyleDocumentTest : public ::testing::Test
+{
 protected:
     StyleDocumentTest()
         : folders(makeFolders(root.path()))
         , session(Editions::byCode(40), folders, dialogs)
-        , document(session) {
+        , document(session)
+    {
         QDir().mkpath(folders.install + QStringLiteral("/style"));
         QDir().mkpath(folders.styleFolder());
         writeBytes(installStyle("draymo.sle"), "header;Ver1.1;0;0;0;0;401;100;\r\nshipped;\r\n");
@@ -42,7 +46,8 @@ protected:
                          [this](const QString &path) { replaced.append(path); });
     }
 
-    static AppFolders makeFolders(const QString &root) {
+    static AppFolders makeFolders(const QString &root)
+    {
         AppFolders folders;
         folders.install = root + QStringLiteral("/install");
         folders.work = root + QStringLiteral("/work");
@@ -51,14 +56,17 @@ protected:
         return folders;
     }
 
-    QString installStyle(const char *name) const {
+    QString installStyle(const char *name) const
+    {
         return folders.install + QStringLiteral("/style/") + QString::fromUtf8(name);
     }
-    QString workStyle(const char *name) const {
+    QString workStyle(const char *name) const
+    {
         return folders.styleFolder() + u'/' + QString::fromUtf8(name);
     }
     // The sample style, copied into the work folder and opened.
-    QString openSample() {
+    QString openSample()
+    {
         const QString path = workStyle("sample.sle");
         QFile::copy(Sample, path);
         EXPECT_TRUE(document.open(path));
@@ -73,7 +81,8 @@ protected:
     QStringList replaced; // the paths StyleDocument::replaced announced
 };
 
-TEST_F(StyleDocumentTest, LoadingStopsAtTheFirstEmptyLine) {
+TEST_F(StyleDocumentTest, LoadingStopsAtTheFirstEmptyLine)
+{
     const QString path = workStyle("gap.sle");
     writeBytes(path, "header;Ver1.1;0;0;0;0;401;100;\r\nfirst;\r\n\r\nlost;\r\n");
     ASSERT_TRUE(document.open(path));
@@ -83,7 +92,8 @@ TEST_F(StyleDocumentTest, LoadingStopsAtTheFirstEmptyLine) {
     EXPECT_EQ(readBytes(path), "header;Ver1.1;0;0;0;0;401;100;\r\nfirst;\r\n");
 }
 
-TEST_F(StyleDocumentTest, MissingOrEmptyFileIsBroughtBackWithoutTouchingEditedStyles) {
+TEST_F(StyleDocumentTest, MissingOrEmptyFileIsBroughtBackWithoutTouchingEditedStyles)
+{
     for (const bool zeroBytes : {false, true}) {
         QFile::remove(workStyle("draymo.sle"));
         if (zeroBytes)
@@ -97,7 +107,8 @@ TEST_F(StyleDocumentTest, MissingOrEmptyFileIsBroughtBackWithoutTouchingEditedSt
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
-TEST_F(StyleDocumentTest, FailedOpenKeepsTheLoadedStyleAndItsFile) {
+TEST_F(StyleDocumentTest, FailedOpenKeepsTheLoadedStyleAndItsFile)
+{
     const QString good = openSample();
     session.styleLines.append(QStringLiteral("0;0;0;0;header;"));
     const QStringList edited = session.styleLines;
@@ -127,7 +138,8 @@ TEST_F(StyleDocumentTest, FailedOpenKeepsTheLoadedStyleAndItsFile) {
     EXPECT_EQ(TextFile::readLines(good).lines, edited);
 }
 
-TEST_F(StyleDocumentTest, AHeaderAloneIsNeverSavedOverAFile) {
+TEST_F(StyleDocumentTest, AHeaderAloneIsNeverSavedOverAFile)
+{
     const QString path = openSample();
     const QByteArray before = readBytes(path);
 
@@ -150,7 +162,8 @@ TEST_F(StyleDocumentTest, AHeaderAloneIsNeverSavedOverAFile) {
     EXPECT_EQ(readBytes(path), before);
 }
 
-TEST_F(StyleDocumentTest, SaveRoundTripKeepsJapaneseTextInCp932) {
+TEST_F(StyleDocumentTest, SaveRoundTripKeepsJapaneseTextInCp932)
+{
     const QString path = openSample();
     session.styleLines[10].replace(QStringLiteral("東京都～〇髙①"), QStringLiteral("～〇髙①"));
     ASSERT_TRUE(document.save());
@@ -165,7 +178,8 @@ TEST_F(StyleDocumentTest, SaveRoundTripKeepsJapaneseTextInCp932) {
     EXPECT_EQ(session.styleLines, saved);
 }
 
-TEST_F(StyleDocumentTest, TextThatCp932CannotHoldIsKept) {
+TEST_F(StyleDocumentTest, TextThatCp932CannotHoldIsKept)
+{
     const QString path = openSample();
     session.styleLines[10].replace(QStringLiteral("東京都～〇髙①"), QStringLiteral("𠮷野家～"));
     const QStringList saved = session.styleLines;
@@ -176,7 +190,8 @@ TEST_F(StyleDocumentTest, TextThatCp932CannotHoldIsKept) {
     EXPECT_EQ(session.styleLines, saved);
 }
 
-TEST_F(StyleDocumentTest, Ver10StyleIsUpgradedInMemoryOnOpening) {
+TEST_F(StyleDocumentTest, Ver10StyleIsUpgradedInMemoryOnOpening)
+{
     const QString path = workStyle("old.sle");
     QFile::copy(Ver10, path);
     ASSERT_TRUE(document.open(path));
@@ -187,7 +202,8 @@ TEST_F(StyleDocumentTest, Ver10StyleIsUpgradedInMemoryOnOpening) {
     EXPECT_EQ(readBytes(path), readBytes(Ver10));
 }
 
-TEST_F(StyleDocumentTest, DateSlotResetSeesTheUpgradedLinesBeforeTheyAreLoaded) {
+TEST_F(StyleDocumentTest, DateSlotResetSeesTheUpgradedLinesBeforeTheyAreLoaded)
+{
     QStringList seen;
     document.setDateSlotReset([&seen](QStringList &lines) {
         seen = lines;
@@ -206,7 +222,8 @@ TEST_F(StyleDocumentTest, DateSlotResetSeesTheUpgradedLinesBeforeTheyAreLoaded) 
     EXPECT_EQ(session.styleLines, loaded);
 }
 
-TEST_F(StyleDocumentTest, OpeningWithoutPathAsksForAStyleFile) {
+TEST_F(StyleDocumentTest, OpeningWithoutPathAsksForAStyleFile)
+{
     replaced.clear();
     EXPECT_FALSE(document.open());
     ASSERT_EQ(dialogs.shown().size(), 1);
@@ -224,7 +241,8 @@ TEST_F(StyleDocumentTest, OpeningWithoutPathAsksForAStyleFile) {
     EXPECT_EQ(replaced.front(), workStyle("d_draymo.sle"));
 }
 
-TEST_F(StyleDocumentTest, HeaderRebuildWritesTheOffsetsWithTheOpenedPaper) {
+TEST_F(StyleDocumentTest, HeaderRebuildWritesTheOffsetsWithTheOpenedPaper)
+{
     document.rebuildHeader(QStringLiteral("3"), QStringLiteral("0"), 401, 110);
     EXPECT_TRUE(session.styleLines.isEmpty());
 
@@ -235,7 +253,8 @@ TEST_F(StyleDocumentTest, HeaderRebuildWritesTheOffsetsWithTheOpenedPaper) {
     EXPECT_EQ(session.styleLines.mid(1), items);
 }
 
-TEST_F(StyleDocumentTest, AFileThatCannotBeWrittenIsReported) {
+TEST_F(StyleDocumentTest, AFileThatCannotBeWrittenIsReported)
+{
     const QString folder = folders.work + QStringLiteral("/gone");
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/s.sle");

@@ -6,8 +6,10 @@
 
 namespace {
 
-TEST(StyleHeader, ReadsOffsetsAndPaperFromFieldsFollowedBySemicolons) {
-    const struct {
+TEST(StyleHeader, ReadsOffsetsAndPaperFromFieldsFollowedBySemicolons)
+{
+    const struct
+    {
         const char *line;
         int offsetX, offsetY, paperSize;
         bool landscape;
@@ -30,13 +32,15 @@ TEST(StyleHeader, ReadsOffsetsAndPaperFromFieldsFollowedBySemicolons) {
     EXPECT_EQ(StyleHeader::read(StyleHeader::newStyleLine()).version, QStringLiteral("Ver1.1"));
 }
 
-TEST(StyleHeader, PaperSizeMustBeAnInteger) {
+TEST(StyleHeader, PaperSizeMustBeAnInteger)
+{
     for (const char *line : {"0;5;0;0;char;10;20;10;20;0;0;0;0;ＭＳ 明朝;12;;0;0;0;abc;0;0;",
                              "header;Ver1.1;0;0;9", "header;Ver1.1;0;0;;0;", "", "header"})
         EXPECT_THROW(StyleHeader::read(QString::fromUtf8(line)), ConversionError) << line;
 }
 
-TEST(StyleHeader, RebuiltLineCarriesThePaperValuesAndSaysVer12) {
+TEST(StyleHeader, RebuiltLineCarriesThePaperValuesAndSaysVer12)
+{
     const StyleHeader header =
         StyleHeader::read(QStringLiteral("header;Ver1.1;2;-3;9;1;450;110;7;"));
     EXPECT_EQ(header.line(QStringLiteral("3"), QStringLiteral("-1.5"), 401, 110),
@@ -46,7 +50,8 @@ TEST(StyleHeader, RebuiltLineCarriesThePaperValuesAndSaysVer12) {
               QStringLiteral("header;Ver1.2;0;0;0;0;380;90;0;0;;"));
 }
 
-TEST(StyleUpgrade, Ver10TextItemsGainTheirFarCorner) {
+TEST(StyleUpgrade, Ver10TextItemsGainTheirFarCorner)
+{
     QStringList lines{
         QStringLiteral("header;Ver1.0;1;2;9;0;401;100;"),
         QStringLiteral("0;0;0;0;line;10;20;110;20;2;実線;0;0;"),
@@ -63,7 +68,8 @@ TEST(StyleUpgrade, Ver10TextItemsGainTheirFarCorner) {
               }));
 }
 
-TEST(StyleUpgrade, OtherVersionsAreLeftAlone) {
+TEST(StyleUpgrade, OtherVersionsAreLeftAlone)
+{
     for (const char *header :
          {"header;Ver1.1;0;0;0;0;401;100;", "header;Ver1.2;0;0;0;0;401;100;0;0;;"}) {
         QStringList lines{

@@ -18,7 +18,8 @@ void PrintTo(const FieldCase &c, std::ostream *os)
     *os << "'" << c.text << "' n=" << c.n;
 }
 
-class FieldAtCases : public ::testing::TestWithParam<FieldCase> {};
+class FieldAtCases : public ::testing::TestWithParam<FieldCase>
+{};
 TEST_P(FieldAtCases, LenientReachesLastFieldPastTheEnd)
 {
     EXPECT_EQ(fieldAt(QString::fromUtf8(GetParam().text), GetParam().n),
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldAtCases,
                                            FieldCase{"a;b;", 5, ""}, FieldCase{"", 1, ""},
                                            FieldCase{"住所;氏名;", 2, "氏名"}));
 
-class StrictFieldAtCases : public ::testing::TestWithParam<FieldCase> {};
+class StrictFieldAtCases : public ::testing::TestWithParam<FieldCase>
+{};
 TEST_P(StrictFieldAtCases, EmptyPastTheEnd)
 {
     EXPECT_EQ(strictFieldAt(QString::fromUtf8(GetParam().text), GetParam().n),
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrictFieldAtCases,
                                            FieldCase{"a;b", 3, ""}, FieldCase{"a;b;", 3, ""},
                                            FieldCase{"a;b;", 1, "a"}, FieldCase{"", 1, ""}));
 
-class SeparatedFieldCases : public ::testing::TestWithParam<FieldCase> {};
+class SeparatedFieldCases : public ::testing::TestWithParam<FieldCase>
+{};
 TEST_P(SeparatedFieldCases, OnlyFieldsFollowedByTheSeparator)
 {
     EXPECT_EQ(separatedField(QString::fromUtf8(GetParam().text), QStringLiteral(";"), GetParam().n),
@@ -49,13 +52,14 @@ TEST_P(SeparatedFieldCases, OnlyFieldsFollowedByTheSeparator)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SeparatedFieldCases,
                          ::testing::Values(FieldCase{"Ver1.1;0;0;", 4, ""},
-                                           FieldCase{"Ver1.1;0;0;", 3, "0"}, FieldCase{"x;y", 1, "x"},
-                                           FieldCase{"x;y", 2, ""}, FieldCase{"x;y;", 2, "y"},
-                                           FieldCase{"", 1, ""}));
+                                           FieldCase{"Ver1.1;0;0;", 3, "0"},
+                                           FieldCase{"x;y", 1, "x"}, FieldCase{"x;y", 2, ""},
+                                           FieldCase{"x;y;", 2, "y"}, FieldCase{"", 1, ""}));
 
 TEST(SeparatedField, MultiCharacterSeparator)
 {
-    EXPECT_EQ(separatedField(QStringLiteral("a--b--c"), QStringLiteral("--"), 2), QStringLiteral("b"));
+    EXPECT_EQ(separatedField(QStringLiteral("a--b--c"), QStringLiteral("--"), 2),
+              QStringLiteral("b"));
 }
 
 TEST(GroupSplitters, DashAndSlashAreEmptyPastTheLastGroup)

@@ -92,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, MulDiv,
                                            MulDivCase{3000000000LL, 3000000000LL, 3000000000LL,
                                                       3000000000LL}));
 
-
 TEST(Fixed4, ShortestTextAndTenthsForStylePositions)
 {
     const struct
@@ -101,8 +100,12 @@ TEST(Fixed4, ShortestTextAndTenthsForStylePositions)
         const char *shortest;
         const char *tenth;
     } cases[] = {
-        {"12", "12", "12"},       {"12.5000", "12.5", "12.5"}, {"12.37", "12.37", "12.3"},
-        {"-3.25", "-3.25", "-3.2"}, {"-0.05", "-0.05", "0"},    {"0.0001", "0.0001", "0"},
+        {"12", "12", "12"},
+        {"12.5000", "12.5", "12.5"},
+        {"12.37", "12.37", "12.3"},
+        {"-3.25", "-3.25", "-3.2"},
+        {"-0.05", "-0.05", "0"},
+        {"0.0001", "0.0001", "0"},
         {"5", "5", "5"},
     };
     for (const auto &c : cases) {

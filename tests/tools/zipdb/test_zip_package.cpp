@@ -14,7 +14,8 @@ namespace {
 
 const QString Package = QStringLiteral(ORVANEL_FIXTURES "/zipcode-package");
 
-QStringList describe(const QList<ZipPackage::Row> &rows) {
+QStringList describe(const QList<ZipPackage::Row> &rows)
+{
     QStringList lines;
     for (const ZipPackage::Row &row : rows)
         lines.append(
@@ -22,7 +23,8 @@ QStringList describe(const QList<ZipPackage::Row> &rows) {
     return lines;
 }
 
-TEST(ZipPackage, GivesEveryCodeWithItsTownAreasInCodeOrder) {
+TEST(ZipPackage, GivesEveryCodeWithItsTownAreasInCodeOrder)
+{
     ZipPackage package;
     ASSERT_TRUE(package.read(Package)) << package.error().toStdString();
     // The city of a code comes from its 5-digit prefix unless its own row
@@ -39,7 +41,8 @@ TEST(ZipPackage, GivesEveryCodeWithItsTownAreasInCodeOrder) {
                                         }));
 }
 
-TEST(ZipPackage, ListLinesLoadThroughTheImportAsTheyWere) {
+TEST(ZipPackage, ListLinesLoadThroughTheImportAsTheyWere)
+{
     ZipPackage package;
     ASSERT_TRUE(package.read(Package));
     QStringList lines;
@@ -66,7 +69,8 @@ TEST(ZipPackage, ListLinesLoadThroughTheImportAsTheyWere) {
                                   QStringLiteral("東京都;西多摩郡日の出町;;;")}));
 }
 
-TEST(ZipPackage, RefusesACodeOfAnUnknownCityAndAMissingFile) {
+TEST(ZipPackage, RefusesACodeOfAnUnknownCityAndAMissingFile)
+{
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("master"));
     for (const char *name : {"pref", "city", "zip5"})

@@ -16,41 +16,50 @@
 namespace {
 
 // Also records the text each input box was opened with.
-class InputRecordingDialogs : public ScriptedDialogs {
+class InputRecordingDialogs : public ScriptedDialogs
+{
 public:
     std::optional<QString> inputText(const QString &caption, const QString &prompt,
-                                     const QString &initial) override {
+                                     const QString &initial) override
+    {
         initials.append(initial);
         return ScriptedDialogs::inputText(caption, prompt, initial);
     }
     QStringList initials;
 };
 
-class PhraseList : public ::testing::Test {
+class PhraseList : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         QApplication::setApplicationDisplayName(QStringLiteral("送り状印刷ソフト・ドレイモ版"));
         createMembersDb(db());
     }
     QString db() const { return mDir.filePath(QStringLiteral("membersXe2.db3")); }
-    QTableWidget *grid() const {
+    QTableWidget *grid() const
+    {
         return mList.findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
     }
-    void click(const char *button) {
+    void click(const char *button)
+    {
         mList.findChild<QPushButton *>(QString::fromLatin1(button))->click();
     }
-    void addPhrases(const QStringList &phrases) {
+    void addPhrases(const QStringList &phrases)
+    {
         for (const QString &phrase : phrases) {
             dbExec(mDialogs, db(), QStringLiteral("INSERT INTO items(namae) VALUES(?)"), {phrase});
         }
     }
-    void show() {
+    void show()
+    {
         mList.show();
         QApplication::processEvents();
     }
     void selectRow(int row) { grid()->setCurrentCell(row, 0); }
     // Each grid row as "ID phrase".
-    QStringList gridRows() const {
+    QStringList gridRows() const
+    {
         QStringList rows;
         for (int row = 0; row < grid()->rowCount(); ++row) {
             const QTableWidgetItem *id = grid()->item(row, 0);
@@ -60,7 +69,8 @@ protected:
         }
         return rows;
     }
-    QStringList stored() const {
+    QStringList stored() const
+    {
         QStringList rows;
         dbQuery(rows, db(),
                 QStringLiteral("SELECT ID, namae IS NULL, namae FROM items ORDER BY ID"));
@@ -72,7 +82,8 @@ protected:
     PhraseListDialog mList{mDialogs, db()};
 };
 
-TEST_F(PhraseList, ShowsTheListUnderTheEditionsHeading) {
+TEST_F(PhraseList, ShowsTheListUnderTheEditionsHeading)
+{
     addPhrases({"りんご", "O'Hara;本店"});
     mList.setHeading(QStringLiteral("品名リスト"));
     show();
@@ -82,7 +93,8 @@ TEST_F(PhraseList, ShowsTheListUnderTheEditionsHeading) {
     EXPECT_EQ(gridRows(), (QStringList{"1 りんご", "2 O'Hara;本店"}));
 }
 
-TEST_F(PhraseList, EmptyListShowsOneBlankRowThatADoubleClickReturns) {
+TEST_F(PhraseList, EmptyListShowsOneBlankRowThatADoubleClickReturns)
+{
     show();
     EXPECT_EQ(gridRows(), QStringList{" "});
     doubleClickIndex(grid(), grid()->model()->index(0, 1));
@@ -90,7 +102,8 @@ TEST_F(PhraseList, EmptyListShowsOneBlankRowThatADoubleClickReturns) {
     EXPECT_EQ(mList.selectedPhrase(), QString());
 }
 
-TEST_F(PhraseList, DoubleClickReturnsTheRowsPhraseAndCancelReturnsNothing) {
+TEST_F(PhraseList, DoubleClickReturnsTheRowsPhraseAndCancelReturnsNothing)
+{
     addPhrases({"りんご", "みかん"});
     show();
     doubleClickIndex(grid(), grid()->model()->index(1, 0));
@@ -104,7 +117,8 @@ TEST_F(PhraseList, DoubleClickReturnsTheRowsPhraseAndCancelReturnsNothing) {
     EXPECT_FALSE(mList.isVisible());
 }
 
-TEST_F(PhraseList, AddStoresTheTextAsTypedIncludingEmptyAndCancelAddsNothing) {
+TEST_F(PhraseList, AddStoresTheTextAsTypedIncludingEmptyAndCancelAddsNothing)
+{
     show();
     for (const char *text : {"O'Hara 様", ""}) {
         mDialogs.queueAnswer(QString::fromUtf8(text));
@@ -119,7 +133,8 @@ TEST_F(PhraseList, AddStoresTheTextAsTypedIncludingEmptyAndCancelAddsNothing) {
     EXPECT_EQ(mDialogs.shown()[0].text, QStringLiteral("登録する文字列を入力してください。"));
 }
 
-TEST_F(PhraseList, ChangeByButtonOrShiftClickStartsFromTheSelectedPhrase) {
+TEST_F(PhraseList, ChangeByButtonOrShiftClickStartsFromTheSelectedPhrase)
+{
     addPhrases({"りんご", "みかん;箱"});
     show();
     selectRow(1);
@@ -136,7 +151,8 @@ TEST_F(PhraseList, ChangeByButtonOrShiftClickStartsFromTheSelectedPhrase) {
     EXPECT_EQ(mDialogs.initials, (QStringList{"みかん;箱", "りんご"}));
 }
 
-TEST_F(PhraseList, ChangeWithoutAPhraseAsksToChooseOneButAShiftClickStaysSilent) {
+TEST_F(PhraseList, ChangeWithoutAPhraseAsksToChooseOneButAShiftClickStaysSilent)
+{
     show();
     clickIndex(grid(), grid()->model()->index(0, 1), Qt::ShiftModifier);
     EXPECT_TRUE(mDialogs.shown().isEmpty());
@@ -147,7 +163,8 @@ TEST_F(PhraseList, ChangeWithoutAPhraseAsksToChooseOneButAShiftClickStaysSilent)
     EXPECT_EQ(mDialogs.shown()[0].text, QStringLiteral("修正する行を選択してください。"));
 }
 
-TEST_F(PhraseList, DeleteAsksFirstAndRemovesOnlyOnOk) {
+TEST_F(PhraseList, DeleteAsksFirstAndRemovesOnlyOnOk)
+{
     addPhrases({"りんご", "みかん"});
     show();
     selectRow(0);
@@ -164,7 +181,8 @@ TEST_F(PhraseList, DeleteAsksFirstAndRemovesOnlyOnOk) {
     EXPECT_EQ(mDialogs.shown()[0].text, QStringLiteral("削除してもよろしいですか？"));
 }
 
-TEST_F(PhraseList, FailedDeleteShowsErrorThenItsOwnNotice) {
+TEST_F(PhraseList, FailedDeleteShowsErrorThenItsOwnNotice)
+{
     addPhrases({"りんご"});
     show();
     SQLiteDatabase(db()).execSQL(QStringLiteral("DROP TABLE items"));

@@ -10,11 +10,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
-#include <QTabWidget>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,22 +41,27 @@ TEST_P(MainWindowLifecycle, StartsShowsAndClosesLeavingItsFiles)
         QApplication::processEvents();
         EXPECT_TRUE(window.session().ready);
         EXPECT_EQ(window.windowTitle(), window.session().edition().title);
-        EXPECT_TRUE(mDialogs.shownTexts().contains(QStringLiteral("郵便番号データベースがありません")))
+        EXPECT_TRUE(
+            mDialogs.shownTexts().contains(QStringLiteral("郵便番号データベースがありません")))
             << "the empty install folder has no postal-code file";
         EXPECT_TRUE(window.actions().action(QStringLiteral("Zoom120"))->isChecked());
         EXPECT_TRUE(window.actions().action(QStringLiteral("ActionPrint1"))->isEnabled());
         EXPECT_FALSE(window.actions().action(QStringLiteral("ActionBackup"))->isEnabled())
             << "commands of parts still to come stay disabled";
 
-        window.findChild<QLineEdit *>(QStringLiteral("fixitem2"))->setText(QStringLiteral("りんご"));
+        window.findChild<QLineEdit *>(QStringLiteral("fixitem2"))
+            ->setText(QStringLiteral("りんご"));
         EXPECT_TRUE(window.close());
-        EXPECT_TRUE(QFileInfo::exists(folders.placementFile())) << folders.placementFile().toStdString();
-        EXPECT_EQ(UserSettings::read(folders.settingsFile(), {}).items[1], QStringLiteral("りんご"));
+        EXPECT_TRUE(QFileInfo::exists(folders.placementFile()))
+            << folders.placementFile().toStdString();
+        EXPECT_EQ(UserSettings::read(folders.settingsFile(), {}).items[1],
+                  QStringLiteral("りんご"));
     }
     MainWindow again(exe, mInstall.path(), &mDialogs);
     again.show();
     QApplication::processEvents();
-    EXPECT_EQ(again.findChild<QLineEdit *>(QStringLiteral("fixitem2"))->text(), QStringLiteral("りんご"));
+    EXPECT_EQ(again.findChild<QLineEdit *>(QStringLiteral("fixitem2"))->text(),
+              QStringLiteral("りんご"));
     again.close();
 }
 
@@ -106,7 +111,8 @@ TEST(MainWindowPresentation, EditionControlsFollowTheTable)
     EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("btn8"))->isHidden());
     EXPECT_FALSE(window.findChild<QWidget *>(QStringLiteral("fixkingaku"))->isHidden());
     EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("fixitem5"))->isHidden());
-    EXPECT_EQ(window.findChild<QMenu *>(QStringLiteral("N13"))->title(), QStringLiteral("お届け先リスト(&C)"));
+    EXPECT_EQ(window.findChild<QMenu *>(QStringLiteral("N13"))->title(),
+              QStringLiteral("お届け先リスト(&C)"));
     EXPECT_EQ(window.actions().action(QStringLiteral("N25"))->text(), QStringLiteral("送り状編集"));
     EXPECT_EQ(window.actions().action(QStringLiteral("ActionPreviewEdit"))->text(),
               QStringLiteral("選択中のお届け先を送り状編集"));

@@ -12,7 +12,9 @@ namespace {
 class PreviewPaneTest : public ::testing::Test
 {
 protected:
-    PreviewPaneTest() : mSession(Editions::byCode(40), AppFolders{}, mDialogs), mPane(mSession, mRenderer, mDialogs)
+    PreviewPaneTest()
+        : mSession(Editions::byCode(40), AppFolders{}, mDialogs)
+        , mPane(mSession, mRenderer, mDialogs)
     {
         PrinterMetrics printer;
         printer.offXmm = 0;
@@ -69,7 +71,8 @@ TEST_F(PreviewPaneTest, NothingIsDrawnBeforeStartUpIsReady)
 
 TEST_F(PreviewPaneTest, BadNumberReportsAndKeepsWhatWasDrawn)
 {
-    const QImage image = draw({Header, LineAt10mm, QStringLiteral("0;0;0;0;line;abc;5;10;50;1;実線;0;0;")});
+    const QImage image =
+        draw({Header, LineAt10mm, QStringLiteral("0;0;0;0;line;abc;5;10;50;1;実線;0;0;")});
     EXPECT_EQ(image.pixelColor(41, 100), QColor(Qt::black));
     ASSERT_EQ(mDialogs.shown().size(), 1);
     EXPECT_EQ(mDialogs.shown()[0].kind, QStringLiteral("plain"));

@@ -17,23 +17,28 @@
 
 namespace {
 
-class ZipGuide : public ::testing::Test {
+class ZipGuide : public ::testing::Test
+{
 protected:
     QString db() const { return mDir.filePath(QStringLiteral("zipcode.db3")); }
-    QTableView *grid() const {
+    QTableView *grid() const
+    {
         return mGuide.findChild<QTableView *>(QStringLiteral("StringGrid1"));
     }
     QLineEdit *edit() const { return mGuide.findChild<QLineEdit *>(QStringLiteral("Edit1")); }
-    QString list(const QStringList &lines) const {
+    QString list(const QStringList &lines) const
+    {
         const QString path = mDir.filePath(QStringLiteral("list.csv"));
         TextFile::writeLines(path, lines);
         return path;
     }
-    void show() {
+    void show()
+    {
         mGuide.show();
         QApplication::processEvents();
     }
-    QStringList gridCodes() const {
+    QStringList gridCodes() const
+    {
         QStringList codes;
         for (int row = 0; row < grid()->model()->rowCount(); ++row)
             codes.append(grid()->model()->index(row, 0).data().toString());
@@ -45,7 +50,8 @@ protected:
     ZipGuideDialog mGuide{mDialogs, db(), mDir.path()};
 };
 
-TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheQueryTime) {
+TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheQueryTime)
+{
     writeZipTable(db(), sampleZipRows());
     mGuide.setSearchText(QStringLiteral("千代田"));
     show();
@@ -66,7 +72,8 @@ TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheQueryTime) {
     EXPECT_TRUE(mDialogs.shown().isEmpty());
 }
 
-TEST_F(ZipGuide, DoubleClickChoosesTheRowWhoseCellsTheCallerReads) {
+TEST_F(ZipGuide, DoubleClickChoosesTheRowWhoseCellsTheCallerReads)
+{
     writeZipTable(db(), sampleZipRows());
     mGuide.setSearchText(QStringLiteral("日の出"));
     show();
@@ -85,7 +92,8 @@ TEST_F(ZipGuide, DoubleClickChoosesTheRowWhoseCellsTheCallerReads) {
     EXPECT_EQ(gridCodes(), QStringList{"1900100"}) << "the last search stays";
 }
 
-TEST_F(ZipGuide, MissingFileIsImportedFromTheChosenList) {
+TEST_F(ZipGuide, MissingFileIsImportedFromTheChosenList)
+{
     mGuide.setSearchText(QStringLiteral("北海道"));
     mDialogs.queueAnswer(list({
         R"(13101,"100  ","1000005","","","","東京都","千代田区","丸の内")",
@@ -114,7 +122,8 @@ TEST_F(ZipGuide, MissingFileIsImportedFromTheChosenList) {
     EXPECT_EQ(mDialogs.shown().size(), 1) << "an existing file is not imported again";
 }
 
-TEST_F(ZipGuide, FailedImportIsReportedAndOfferedAgain) {
+TEST_F(ZipGuide, FailedImportIsReportedAndOfferedAgain)
+{
     mDialogs.queueAnswer(list({
         R"(13101,"100  ","1000005","","","","東京都","千代田区","丸の内")",
         R"(13101,"100  ","1000001","","","","東京都","千代田区")",
@@ -134,7 +143,8 @@ TEST_F(ZipGuide, FailedImportIsReportedAndOfferedAgain) {
     EXPECT_FALSE(QFile::exists(db()));
 }
 
-TEST_F(ZipGuide, SearchWithoutTheFileReportsTheError) {
+TEST_F(ZipGuide, SearchWithoutTheFileReportsTheError)
+{
     mGuide.search();
     ASSERT_EQ(mDialogs.shown().size(), 1);
     EXPECT_EQ(mDialogs.shown()[0].kind, QStringLiteral("plain"));
