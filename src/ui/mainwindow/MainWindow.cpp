@@ -303,8 +303,10 @@ void MainWindow::runShowSequence()
                                               ControlSettings::read(*mPrintSettings, *mToolStrip)),
                            *mPrintSettings, *mToolStrip);
     prepareDatabases();
+    // The sender list is filled here once senders can be kept.
     openDefaultStyle();
     mComposer.clearSlots();
+    // The data edit dialog and the current sender are loaded here once they exist.
     mItems.clearSelection();
     mToolStrip->printDate()->setDate(QDate::currentDate());
 
@@ -312,6 +314,7 @@ void MainWindow::runShowSequence()
     composeCurrent();
     mActions->action(QStringLiteral("Zoom120"))->setChecked(true);
     loadPlacement();
+    // The destination list is rebuilt here once the address book exists.
     mPreview->setZoom(110);
     readPrinterMetrics();
     redrawPreview();
