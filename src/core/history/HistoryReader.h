@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+struct HistoryQuery;
+
+// Reads the rows of a history query from the members file and turns each into
+// the texts of the grid's columns 1 to 9.
+class HistoryReader
+{
+public:
+    // Errors raise SQLiteException.
+    static QList<QStringList> read(const QString &membersPath, const HistoryQuery &query,
+                                   int edition);
+};

@@ -1,0 +1,196 @@
+#include "core/history/HistoryDesk.h"
+#include "history/HistoryCellDelegate.h"
+#include "history/HistoryPage.h"
+#include "support/ViewInput.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class Page
+{
+public:
+    explicit Page(HistoryDesk &desk)
+        : page(desk.session)
+        , grid(page.findChild<QTableView *>(QStringLiteral("rirekiGrid")))
+        , search(page.findChild<QLineEdit *>(QStringLiteral("sendersearch")))
+    {
+        page.resize(900, 500);
+        page.show();
+        QObject::connect(&page, &HistoryPage::editRequested, [this](int id) { edited.append(id); });
+    }
+
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            texts.append(grid->model()->index(row, c).data().toString());
+        return texts;
+    }
+    QString heading(int gridColumn) const
+    {
+        return grid->model()->headerData(gridColumn - 1, Qt::Horizontal).toString();
+    }
+    void clickHeading(int gridColumn)
+    {
+        QHeaderView *header = grid->horizontalHeader();
+        const int section = gridColumn - 1;
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &event);
+        }
+    }
+    void searchFor(const QString &text)
+    {
+        search->setText(text);
+        pressKey(search, Qt::Key_Return);
+    }
+    void click(const char *button)
+    {
+        page.findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+    }
+
+    HistoryPage page;
+    QTableView *grid;
+    QLineEdit *search;
+    QList<int> edited;
+};
+
+TEST(HistoryPage, StartsNewestPrintDateFirstAndHeadingClicksSwitchTheOrder)
+{
+    HistoryDesk desk(20);
+    desk.addSample();
+    Page p(desk);
+    p.page.rirekiRead();
+    EXPECT_EQ(p.column(0), (QStringList{"3", "2", "4", "1"}));
+    EXPECT_EQ(p.heading(2), QStringLiteral("送付日↓"));
+    EXPECT_EQ(p.column(5), (QStringList{"12/1", "", "1/5", "3/15"}));
+
+    p.clickHeading(3);
+    EXPECT_EQ(p.page.sortKey(), 13);
+    EXPECT_EQ(p.heading(3), QStringLiteral("お名前↑"));
+    EXPECT_EQ(p.heading(2), QStringLiteral("送付日"));
+    EXPECT_EQ(p.column(0), (QStringList{"2", "3", "4", "1"}));
+    p.clickHeading(3);
+    EXPECT_EQ(p.heading(3), QStringLiteral("お名前↓"));
+    EXPECT_EQ(p.column(0), (QStringList{"1", "4", "3", "2"}));
+
+    p.clickHeading(1);
+    EXPECT_EQ(p.heading(1), QStringLiteral("No↓"));
+    EXPECT_EQ(p.column(0), (QStringList{"4", "3", "2", "1"}));
+}
+
+TEST(HistoryPage, SearchListsTheEditionsMatchesNewestFirstUntilTheBoxIsCleared)
+{
+    HistoryDesk desk(30);
+    desk.addSample();
+    desk.add({30, "2024-07-01", "上田", "秋田県", "018-1-1", "", "E-3", "米", "10"});
+    Page p(desk);
+    p.clickHeading(1);
+    p.clickHeading(1); // ascending by No
+    EXPECT_EQ(p.column(0), (QStringList{"5", "6", "8"}));
+
+    p.searchFor(QStringLiteral("井"));
+    EXPECT_EQ(p.column(0), (QStringList{"6", "5"}));
+    EXPECT_EQ(p.column(5), (QStringList{"5000", ""}));
+    EXPECT_EQ(p.heading(1), QStringLiteral("No↑"));
+
+    p.search->setText(QStringLiteral("O'Hara"));
+    p.click("Button2");
+    EXPECT_EQ(p.column(0), QStringList{""}); // edition 20's row is not listed
+    EXPECT_TRUE(desk.dialogs.shown().isEmpty());
+
+    p.searchFor(QString());
+    EXPECT_EQ(p.column(0), (QStringList{"5", "6", "8"}));
+}
+
+TEST(HistoryPage, EditIsRequestedOnlyForARecordedRow)
+{
+    HistoryDesk desk(20);
+    Page p(desk);
+    p.page.rirekiRead();
+    ASSERT_EQ(p.grid->model()->rowCount(), 1);
+    EXPECT_EQ(p.column(0), QStringList{""});
+    EXPECT_EQ(p.heading(9), QStringLiteral("利用者ID"));
+    doubleClickIndex(p.grid, p.grid->model()->index(0, 2));
+    p.click("Button46");
+    EXPECT_TRUE(p.page.selectedId().isEmpty());
+    EXPECT_TRUE(p.edited.isEmpty());
+
+    desk.addSample();
+    p.page.rirekiRead();
+    doubleClickIndex(p.grid, p.grid->model()->index(1, 4));
+    EXPECT_EQ(p.page.selectedId(), QStringLiteral("2"));
+    p.click("Button46");
+    EXPECT_EQ(p.edited, (QList<int>{2, 2}));
+}
+
+TEST(HistoryPage, FailedReadIsReportedAndLeavesOneEmptyRow)
+{
+    HistoryDesk desk(20);
+    desk.addSample();
+    Page p(desk);
+    p.page.rirekiRead();
+    ASSERT_EQ(p.grid->model()->rowCount(), 4);
+    SQLiteDatabase(desk.session.folders().membersDbPath())
+        .execSQL(QStringLiteral("DROP TABLE sender"));
+    p.page.rirekiRead();
+    ASSERT_EQ(desk.dialogs.shown().size(), 1);
+    EXPECT_EQ(desk.dialogs.shown().first().kind, QStringLiteral("plain"));
+    EXPECT_TRUE(desk.dialogs.shown().first().text.contains(QStringLiteral("sender")));
+    EXPECT_EQ(p.column(0), QStringList{""});
+}
+
+TEST(HistoryPage, RowButtonsRunTheGivenActions)
+{
+    HistoryDesk desk(20);
+    Page p(desk);
+    QAction reprint(QStringLiteral("履歴から印刷"));
+    QAction toAddressBook(QStringLiteral("履歴からお届け先登録"));
+    int reprints = 0;
+    QObject::connect(&reprint, &QAction::triggered, [&] { ++reprints; });
+    p.page.setRowActions(&reprint, &toAddressBook);
+    EXPECT_EQ(p.page.findChild<QToolButton *>(QStringLiteral("Button7"))->text(),
+              QStringLiteral("履歴からお届け先登録"));
+    p.click("Button6");
+    EXPECT_EQ(reprints, 1);
+}
+
+TEST(HistoryPage, SelectedRowIsPaintedInTheThemeGradient)
+{
+    HistoryDesk desk(20);
+    desk.addSample();
+    Page p(desk);
+    p.page.rirekiRead();
+    clickIndex(p.grid, p.grid->model()->index(1, 2));
+    const QImage image = p.grid->viewport()->grab().toImage();
+    const QRect selected = p.grid->visualRect(p.grid->model()->index(1, 2));
+    const QRect plain = p.grid->visualRect(p.grid->model()->index(2, 2));
+    const auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+               qAbs(a.blue() - b.blue()) <= 2;
+    };
+    EXPECT_TRUE(near(image.pixelColor(selected.topRight() - QPoint(1, 0)),
+                     HistoryCellDelegate::themeLightened(45)));
+    EXPECT_TRUE(near(image.pixelColor(selected.bottomRight() - QPoint(1, 0)),
+                     HistoryCellDelegate::themeLightened(10)));
+    EXPECT_EQ(image.pixelColor(plain.topRight() - QPoint(1, 0)),
+              p.grid->palette().color(QPalette::Base));
+}
+
+} // namespace
