@@ -34,6 +34,11 @@ void HistoryCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->restore();
 }
 
+QColor HistoryCellDelegate::theme()
+{
+    return Theme;
+}
+
 QColor HistoryCellDelegate::themeLightened(int steps)
 {
     float hue = 0;

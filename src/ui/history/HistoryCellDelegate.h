@@ -14,6 +14,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+    static QColor theme();
     // The theme colour lightened by steps of 1/240 of the full luminance.
     static QColor themeLightened(int steps);
 };

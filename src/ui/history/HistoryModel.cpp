@@ -57,6 +57,8 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return int(Qt::AlignHCenter | Qt::AlignTop);
     if (role != Qt::DisplayRole)
         return {};
     // The vertical header stands for the grid's fixed first column and stays blank.

@@ -60,6 +60,9 @@ HistoryPage::HistoryPage(Session &session, QWidget *parent)
     mGrid->horizontalHeader()->setSectionsClickable(true);
     mGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     mGrid->horizontalHeader()->setHighlightSections(false);
+    mGrid->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; color: white; padding-top: 3px; }")
+            .arg(HistoryCellDelegate::theme().name()));
     mGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     mGrid->verticalHeader()->setDefaultSectionSize(mGrid->fontMetrics().height() + 8);
     mGrid->verticalHeader()->setFixedWidth(12);
