@@ -325,3 +325,9 @@ QString EditionPresentation::captionOf(const QString &component) const
     }
     return text;
 }
+
+QString EditionPresentation::destinationCategory() const
+{
+    const QString caption = captionOf(QStringLiteral("CategoryPanel2"));
+    return caption.isEmpty() ? QStringLiteral("お　届　け　先") : caption;
+}

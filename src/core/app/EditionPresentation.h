@@ -43,4 +43,7 @@ struct EditionPresentation
     static EditionPresentation forEdition(int edition);
     // The caption this presentation gives a component, or empty when it gives none.
     QString captionOf(const QString &component) const;
+    // The caption of the destination category (the style editor's first button
+    // group): the edition's word, or the designed "お　届　け　先" where it gives none.
+    QString destinationCategory() const;
 };

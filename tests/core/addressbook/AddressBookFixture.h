@@ -23,6 +23,8 @@ public:
         createMembersDb(membersDb);
     }
 
+    QString folder() const { return mDir.path(); }
+
     int add(const Destination &d)
     {
         SQLiteDatabase db(addressDb);

@@ -1,0 +1,310 @@
+#include "addressbook/DestinationListPanel.h"
+
+#include "app/Dialogs.h"
+#include "app/EditionPresentation.h"
+#include "app/Session.h"
+#include "platform/ErrorBoundary.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int IdRole = Qt::UserRole;
+
+template <typename T> T *named(const char *name, T *widget)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+int idOf(const QTreeWidgetItem *item)
+{
+    return item->data(0, IdRole).toInt();
+}
+
+} // namespace
+
+DestinationListPanel::DestinationListPanel(Session &session, QWidget *parent)
+    : QWidget(parent)
+    , mSession(session)
+    , mBook(session.folders().addressDbPath(), session.folders().membersDbPath())
+    , mSearch(named("addressSearch", new QLineEdit))
+    , mSearchButton(named("Button3", new QPushButton(QStringLiteral("住所検索"))))
+    , mCheckedOnly(named("CheckBox1", new QCheckBox(QStringLiteral("印刷するデータのみ表示"))))
+    , mSenderButton(named("Button5", new QPushButton(QStringLiteral("検索"))))
+    , mList(named("ListView1", new QTreeWidget))
+    , mNewButton(named("Button42", new QPushButton(QStringLiteral("お届け先を新規登録"))))
+    , mEditButton(named("Button44", new QPushButton(QStringLiteral("選択中のお届け先を修正"))))
+{
+    mSearch->setToolTip(QStringLiteral("ご依頼人検索"));
+    mSearch->setStatusTip(QStringLiteral("検索したい文字列を入力してEnterキーを押してください。"));
+    mSearchButton->setDefault(true);
+
+    mList->setColumnCount(4);
+    mList->setHeaderLabels({QStringLiteral("お名前"), QStringLiteral("郵便番号"),
+                            QStringLiteral("住所"), QStringLiteral("電話番号")});
+    mList->setRootIsDecorated(false);
+    mList->setUniformRowHeights(true);
+    mList->setSelectionMode(QAbstractItemView::SingleSelection);
+    mList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mList->setToolTip(QStringLiteral("クリックするとプレビューされます"));
+    mList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mList->header()->setSectionsClickable(true);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(mSearch, 1);
+    searchRow->addWidget(mSearchButton);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(mCheckedOnly, 1);
+    filterRow->addWidget(mSenderButton);
+    auto *commandRow = new QHBoxLayout;
+    commandRow->addWidget(mNewButton);
+    commandRow->addWidget(mEditButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(searchRow);
+    layout->addLayout(filterRow);
+    layout->addWidget(mList, 1);
+    layout->addLayout(commandRow);
+
+    connect(mSearch, &QLineEdit::returnPressed, this, &DestinationListPanel::customerRead);
+    connect(mSearchButton, &QPushButton::clicked, this, &DestinationListPanel::customerRead);
+    connect(mCheckedOnly, &QCheckBox::clicked, this, &DestinationListPanel::customerRead);
+    connect(mSenderButton, &QPushButton::clicked, this, &DestinationListPanel::chooseSenderFilter);
+    connect(mNewButton, &QPushButton::clicked, this, &DestinationListPanel::newDestination);
+    connect(mEditButton, &QPushButton::clicked, this, &DestinationListPanel::editSelected);
+    connect(mList, &QTreeWidget::itemDoubleClicked, this, &DestinationListPanel::editSelected);
+    connect(mList, &QTreeWidget::itemChanged, this, &DestinationListPanel::onItemChanged);
+    connect(mList, &QTreeWidget::itemSelectionChanged, this,
+            &DestinationListPanel::onSelectionChanged);
+    connect(mList->header(), &QHeaderView::sectionClicked, this,
+            &DestinationListPanel::sortByColumn);
+}
+
+void DestinationListPanel::setContextActions(const QList<QAction *> &actions)
+{
+    for (QAction *action : mList->actions())
+        mList->removeAction(action);
+    mList->addActions(actions);
+}
+
+int DestinationListPanel::selectedIndex() const
+{
+    const QList<QTreeWidgetItem *> selected = mList->selectedItems();
+    return selected.isEmpty() ? -1 : mList->indexOfTopLevelItem(selected.first());
+}
+
+int DestinationListPanel::selectedDestinationId() const
+{
+    const QList<QTreeWidgetItem *> selected = mList->selectedItems();
+    return selected.isEmpty() ? -1 : idOf(selected.first());
+}
+
+void DestinationListPanel::customerRead()
+{
+    mRows.clear();
+    fillList();
+    mFilter.searchText = mSearch->text();
+    mFilter.checkedOnly = mCheckedOnly->isChecked();
+    reportErrors(mSession.dialogs(),
+                 [this] { mRows = mBook.customerRead(mFilter, mSession.checkedIds); });
+    mOrder.sort(mRows);
+    fillList();
+}
+
+void DestinationListPanel::fillList()
+{
+    // A rebuild is no user's ticking or selecting.
+    const QSignalBlocker blocker(mList);
+    mList->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(mRows.size());
+    for (const DestinationRow &row : std::as_const(mRows)) {
+        auto *item = new QTreeWidgetItem({row.name(), row.zipcode, row.address(), row.tel});
+        item->setData(0, IdRole, row.id);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, mSession.checkedIds.contains(row.id) ? Qt::Checked : Qt::Unchecked);
+        items.append(item);
+    }
+    mList->addTopLevelItems(items);
+    const int column = std::abs(mOrder.state()) - 1;
+    mList->header()->setSortIndicatorShown(column >= 0);
+    if (column >= 0)
+        mList->header()->setSortIndicator(column, mOrder.state() > 0 ? Qt::AscendingOrder
+                                                                     : Qt::DescendingOrder);
+}
+
+void DestinationListPanel::selectIndex(int index)
+{
+    const QSignalBlocker blocker(mList);
+    mList->clearSelection();
+    if (QTreeWidgetItem *item = mList->topLevelItem(index)) {
+        mList->setCurrentItem(item);
+        item->setSelected(true);
+    }
+}
+
+void DestinationListPanel::composeSelection()
+{
+    const int id = selectedDestinationId();
+    emit composeRequested(id < 0 ? QString() : QString::number(id));
+}
+
+void DestinationListPanel::activatePage()
+{
+    const int index = selectedIndex();
+    customerRead();
+    selectIndex(index);
+    if (selectedIndex() < 0)
+        selectIndex(0);
+    composeSelection();
+}
+
+void DestinationListPanel::showPage()
+{
+    if (mPageShower)
+        mPageShower();
+    activatePage();
+}
+
+void DestinationListPanel::onSelectionChanged()
+{
+    if (selectedDestinationId() >= 0)
+        composeSelection();
+}
+
+void DestinationListPanel::onItemChanged(QTreeWidgetItem *item, int column)
+{
+    if (column != 0)
+        return;
+    const int id = idOf(item);
+    QList<int> &checked = mSession.checkedIds;
+    if (item->checkState(0) == Qt::Checked) {
+        if (!checked.contains(id))
+            checked.append(id);
+    } else {
+        checked.removeAll(id);
+    }
+}
+
+void DestinationListPanel::setAllChecked(bool checked)
+{
+    // Item by item in list order, so the ticking order is the list order.
+    for (int i = 0; i < mList->topLevelItemCount(); ++i)
+        mList->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void DestinationListPanel::selectAll()
+{
+    setAllChecked(true);
+    showPage();
+}
+
+void DestinationListPanel::cancelAll()
+{
+    setAllChecked(false);
+    showPage();
+}
+
+void DestinationListPanel::sortByColumn(int column)
+{
+    mOrder.clickColumn(column);
+    const int selectedId = selectedDestinationId();
+    mOrder.sort(mRows);
+    fillList();
+    // The selected destination moves with the sort and stays selected.
+    for (int i = 0; i < mList->topLevelItemCount(); ++i) {
+        if (idOf(mList->topLevelItem(i)) == selectedId)
+            selectIndex(i);
+    }
+}
+
+void DestinationListPanel::setSenderFilter(int senderId, const QString &name)
+{
+    mFilter.senderId = senderId < 0 ? DestinationFilter::NoSender : senderId;
+    emit senderFilterChanged(mFilter.senderId < 0 ? QString() : name);
+    customerRead();
+}
+
+void DestinationListPanel::chooseSenderFilter()
+{
+    if (!mSenderPicker)
+        return;
+    if (const std::optional<SenderChoice> choice = mSenderPicker(mSenderButton->text()))
+        setSenderFilter(choice->id, choice->name);
+}
+
+void DestinationListPanel::newDestination()
+{
+    showPage();
+    if (mOpener)
+        mOpener(-1);
+}
+
+int DestinationListPanel::openSelected()
+{
+    const int index = selectedIndex();
+    if (index >= 0 && mOpener)
+        mOpener(selectedDestinationId());
+    return index;
+}
+
+void DestinationListPanel::editSelected()
+{
+    if (!isVisible())
+        showPage();
+    if (selectedIndex() < 0)
+        return;
+    const int remembered = openSelected();
+    // A dialog that saved or deleted rebuilt the list, which leaves nothing
+    // selected; the waybill is then composed without a destination.
+    if (selectedIndex() < remembered)
+        selectIndex(-1);
+    else
+        selectIndex(remembered);
+    composeSelection();
+}
+
+void DestinationListPanel::editSelectedFromPreview()
+{
+    if (selectedIndex() < 0) {
+        mSession.dialogs().messageBox(
+            QStringLiteral("確認"),
+            QStringLiteral("左のリストから編集したい宛先を選択してください。"));
+        return;
+    }
+    selectIndex(openSelected());
+    emit redrawRequested();
+}
+
+void DestinationListPanel::deleteChecked()
+{
+    showPage();
+    const QString category =
+        EditionPresentation::forEdition(mSession.editionCode()).destinationCategory();
+    if (mSession.dialogs().confirmOkCancel(QStringLiteral("確認"),
+                                           QStringLiteral("チェックを入れた") + category +
+                                               QStringLiteral("を削除していいですか？"))) {
+        QList<int> ids;
+        for (int i = 0; i < mList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = mList->topLevelItem(i);
+            if (item->checkState(0) == Qt::Checked)
+                ids.append(idOf(item));
+        }
+        reportErrors(mSession.dialogs(), [&] {
+            // A deleted destination cannot be printed or unticked any more.
+            for (const int id : mBook.deleteDestinations(mSession.dialogs(), ids))
+                mSession.checkedIds.removeAll(id);
+        });
+    }
+    customerRead();
+}

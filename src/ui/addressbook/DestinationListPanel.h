@@ -1,0 +1,108 @@
+#pragma once
+
+#include "addressbook/DestinationBook.h"
+#include "addressbook/DestinationOrder.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Session;
+
+// The destination page: the address book as a checkable list with search, the
+// sender and "checked only" filters, column sort, select all / cancel all and
+// the delete of checked destinations. Ticks are kept in the session's
+// checkedIds in ticking order and outlive every rebuild of the list.
+class DestinationListPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct SenderChoice
+    {
+        int id = DestinationFilter::NoSender; // NoSender: the filter is cleared
+        QString name;
+    };
+    // Asks for the sender to filter by, with the heading given; nothing when
+    // the question was cancelled.
+    using SenderPicker = std::function<std::optional<SenderChoice>(const QString &heading)>;
+    // Opens the destination dialog for an ID, or in new mode for -1.
+    using DestinationOpener = std::function<void(int destinationId)>;
+
+    explicit DestinationListPanel(Session &session, QWidget *parent = nullptr);
+
+    void setSenderPicker(SenderPicker picker) { mSenderPicker = std::move(picker); }
+    void setDestinationOpener(DestinationOpener opener) { mOpener = std::move(opener); }
+    // Brings this page to the front of its page control; the panel then runs
+    // the page activation itself.
+    void setPageShower(std::function<void()> shower) { mPageShower = std::move(shower); }
+    // The list's context menu, in the order given (separators included).
+    void setContextActions(const QList<QAction *> &actions);
+
+    QTreeWidget *list() const { return mList; }
+    QLineEdit *searchField() const { return mSearch; }
+    QCheckBox *checkedOnlyBox() const { return mCheckedOnly; }
+    int selectedIndex() const;
+    // The selected destination's ID, -1 without a selection.
+    int selectedDestinationId() const;
+    int senderFilterId() const { return mFilter.senderId; }
+    int sortState() const { return mOrder.state(); }
+
+public slots:
+    void customerRead();
+    // Remembers the selected index, rebuilds, selects that index again (or the
+    // first item) and composes the selection.
+    void activatePage();
+    void setSenderFilter(int senderId, const QString &name);
+    void chooseSenderFilter();
+    void sortByColumn(int column);
+    void selectAll();
+    void cancelAll();
+    void newDestination();
+    void editSelected();
+    // The preview's edit command while this page is active.
+    void editSelectedFromPreview();
+    void deleteChecked();
+
+signals:
+    // Compose the waybill for this destination ID and redraw; empty: without one.
+    void composeRequested(const QString &destinationId);
+    void redrawRequested();
+    // The sender filter's name for the header bar; empty when cleared.
+    void senderFilterChanged(const QString &name);
+
+private:
+    void showPage();
+    void fillList();
+    void selectIndex(int index);
+    void composeSelection();
+    void setAllChecked(bool checked);
+    void onItemChanged(QTreeWidgetItem *item, int column);
+    void onSelectionChanged();
+    // Runs the opener for the selected destination; the selected index before.
+    int openSelected();
+
+    Session &mSession;
+    DestinationBook mBook;
+    DestinationFilter mFilter;
+    DestinationOrder mOrder;
+    QList<DestinationRow> mRows;
+    SenderPicker mSenderPicker;
+    DestinationOpener mOpener;
+    std::function<void()> mPageShower;
+
+    QLineEdit *mSearch;
+    QPushButton *mSearchButton;
+    QCheckBox *mCheckedOnly;
+    QPushButton *mSenderButton;
+    QTreeWidget *mList;
+    QPushButton *mNewButton;
+    QPushButton *mEditButton;
+};

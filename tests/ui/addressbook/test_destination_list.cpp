@@ -1,0 +1,356 @@
+#include "core/addressbook/AddressBookFixture.h"
+
+#include "addressbook/DestinationListPanel.h"
+#include "app/Edition.h"
+#include "app/ScriptedDialogs.h"
+#include "app/Session.h"
+#include "support/ViewInput.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+constexpr int Generated = 300;
+
+class DestinationListTest : public ::testing::Test
+{
+protected:
+    explicit DestinationListTest(int edition = 20)
+        : mSession(Editions::byCode(edition), foldersOf(mFixture), mDialogs)
+    {
+        mFixture.fill(Generated);
+    }
+
+    static AppFolders foldersOf(const AddressBookFixture &fixture)
+    {
+        AppFolders folders;
+        folders.database = fixture.folder();
+        return folders;
+    }
+
+    // Builds and shows the panel, collecting what it asks the window to compose.
+    DestinationListPanel &panel()
+    {
+        if (!mPanel) {
+            mPanel = std::make_unique<DestinationListPanel>(mSession);
+            QObject::connect(mPanel.get(), &DestinationListPanel::composeRequested,
+                             [this](const QString &id) { composed.append(id); });
+            mPanel->resize(800, 600);
+            mPanel->show();
+            mPanel->customerRead();
+        }
+        return *mPanel;
+    }
+
+    QTreeWidget *list() { return panel().list(); }
+
+    QList<int> listedIds()
+    {
+        QList<int> ids;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            ids.append(list()->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        return ids;
+    }
+
+    QList<int> checkedListedIds()
+    {
+        QList<int> ids;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            if (list()->topLevelItem(i)->checkState(0) == Qt::Checked)
+                ids.append(list()->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        }
+        return ids;
+    }
+
+    void tick(int id, bool checked = true)
+    {
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = list()->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toInt() == id)
+                item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+
+    void search(const QString &text)
+    {
+        panel().searchField()->setText(text);
+        pressKey(panel().searchField(), Qt::Key_Return);
+    }
+
+    void clickRow(int row)
+    {
+        const QModelIndex index = list()->model()->index(row, 0);
+        list()->scrollTo(index);
+        clickIndex(list(), index);
+    }
+
+    void clickHeading(int column)
+    {
+        QHeaderView *header = list()->header();
+        const QPointF at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                         header->height() / 2);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &event);
+        }
+    }
+
+    AddressBookFixture mFixture;
+    ScriptedDialogs mDialogs;
+    Session mSession;
+    std::unique_ptr<DestinationListPanel> mPanel;
+    QStringList composed;
+};
+
+TEST_F(DestinationListTest, ListsTheAddressBookWithItsColumns)
+{
+    const int id = mFixture.add({"O'Hara", "商店", "5557000", "大阪府", "大阪市北区", "梅田1-1",
+                                 "梅田ビル3F", "06-1234-5678"});
+    ASSERT_EQ(list()->topLevelItemCount(), Generated + 1);
+    const QStringList headings = {list()->headerItem()->text(0), list()->headerItem()->text(1),
+                                  list()->headerItem()->text(2), list()->headerItem()->text(3)};
+    EXPECT_EQ(headings, QStringList({"お名前", "郵便番号", "住所", "電話番号"}));
+
+    const QTreeWidgetItem *item = list()->topLevelItem(Generated);
+    EXPECT_EQ(item->text(0), QStringLiteral("O'Hara商店"));
+    EXPECT_EQ(item->text(1), QStringLiteral("5557000"));
+    EXPECT_EQ(item->text(2), QStringLiteral("大阪府大阪市北区梅田1-1梅田ビル3F"));
+    EXPECT_EQ(item->text(3), QStringLiteral("06-1234-5678"));
+    EXPECT_EQ(item->checkState(0), Qt::Unchecked);
+
+    clickRow(Generated);
+    EXPECT_EQ(panel().selectedDestinationId(), id);
+    EXPECT_THAT(composed, ElementsAre(QString::number(id)));
+}
+
+TEST_F(DestinationListTest, SearchFromTheFieldAndTheButtonMatchesTheTextAsTyped)
+{
+    const int ohara = mFixture.add({"O'Hara", "", "", "", "", "", "", ""});
+    const int juice = mFixture.add({"100%果汁", "", "", "", "", "", "", ""});
+    panel();
+
+    search(QStringLiteral("O'Hara"));
+    EXPECT_THAT(listedIds(), ElementsAre(ohara));
+    EXPECT_TRUE(mDialogs.shown().isEmpty());
+
+    panel().searchField()->setText(QStringLiteral("%"));
+    panel().findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+    EXPECT_THAT(listedIds(), ElementsAre(juice));
+
+    search(QStringLiteral("顧客01"));
+    EXPECT_THAT(listedIds(), ElementsAre(10, 11, 12, 13, 14, 15, 16, 17, 18, 19));
+
+    search(QString());
+    EXPECT_EQ(listedIds().size(), Generated + 2);
+}
+
+TEST_F(DestinationListTest, TicksKeepTheirOrderAndOutliveASearch)
+{
+    tick(6);
+    tick(3);
+    tick(10);
+    tick(3, false);
+    tick(3);
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(6, 10, 3));
+
+    search(QStringLiteral("顧客00"));
+    EXPECT_THAT(checkedListedIds(), ElementsAre(3, 6));
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(6, 10, 3));
+
+    search(QString());
+    EXPECT_THAT(checkedListedIds(), ElementsAre(3, 6, 10));
+
+    // "Checked only" ignores the search text.
+    panel().searchField()->setText(QStringLiteral("顧客2"));
+    panel().checkedOnlyBox()->click();
+    EXPECT_THAT(listedIds(), ElementsAre(3, 6, 10));
+
+    mSession.checkedIds.clear();
+    panel().customerRead();
+    EXPECT_TRUE(listedIds().isEmpty());
+}
+
+TEST_F(DestinationListTest, SelectAllAndCancelAllTouchOnlyListedDestinations)
+{
+    tick(250);
+    search(QStringLiteral("顧客01"));
+    tick(12);
+
+    panel().selectAll();
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(250, 12, 10, 11, 13, 14, 15, 16, 17, 18, 19));
+    EXPECT_EQ(checkedListedIds(), listedIds());
+    EXPECT_EQ(listedIds().size(), 10);
+
+    panel().cancelAll();
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(250));
+    EXPECT_TRUE(checkedListedIds().isEmpty());
+}
+
+TEST_F(DestinationListTest, HeadingClicksSortBothWaysAndTheSortOutlivesARebuild)
+{
+    clickRow(4);
+    const int selected = panel().selectedDestinationId();
+    ASSERT_EQ(selected, 5);
+
+    clickHeading(3);
+    EXPECT_EQ(panel().sortState(), 4);
+    EXPECT_EQ(listedIds().first(), 1);
+    clickHeading(3);
+    EXPECT_EQ(panel().sortState(), -4);
+    EXPECT_EQ(listedIds().first(), Generated);
+    EXPECT_EQ(listedIds().last(), 1);
+    EXPECT_EQ(panel().selectedDestinationId(), selected);
+    EXPECT_EQ(panel().selectedIndex(), Generated - 5);
+
+    clickHeading(0);
+    EXPECT_EQ(panel().sortState(), 1);
+    search(QStringLiteral("顧客29"));
+    clickHeading(0);
+    EXPECT_THAT(listedIds(), ElementsAre(299, 298, 297, 296, 295, 294, 293, 292, 291, 290));
+    panel().customerRead();
+    EXPECT_EQ(listedIds().first(), 299);
+}
+
+TEST_F(DestinationListTest, DeleteAsksFirstAndDeletesOnlyListedTicks)
+{
+    mFixture.addMemberItem(4, 20, 1);
+    mFixture.addMemberItem(8, 20, 1);
+    tick(250);
+    tick(8);
+    tick(4);
+    search(QStringLiteral("顧客00"));
+
+    mDialogs.queueAnswer(false);
+    panel().deleteChecked();
+    ASSERT_EQ(mDialogs.shown().size(), 1);
+    EXPECT_EQ(mDialogs.shown().first().kind, QStringLiteral("okcancel"));
+    EXPECT_EQ(mDialogs.shown().first().text,
+              QStringLiteral("チェックを入れたお届け先を削除していいですか？"));
+    EXPECT_EQ(listedIds().size(), 9);
+
+    mDialogs.queueAnswer(true);
+    panel().deleteChecked();
+    EXPECT_THAT(listedIds(), ElementsAre(1, 2, 3, 5, 6, 7, 9));
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(250));
+    EXPECT_EQ(mFixture.memberItemCount(), 2);
+
+    search(QString());
+    EXPECT_EQ(listedIds().size(), Generated - 2);
+    EXPECT_THAT(checkedListedIds(), ElementsAre(250));
+}
+
+TEST_F(DestinationListTest, DeleteQuestionNamesTheEditionsDestinations)
+{
+    const struct
+    {
+        int edition;
+        const char *question;
+    } cases[] = {{10, "チェックを入れたご依頼人を削除していいですか？"},
+                 {50, "チェックを入れたお届け先を削除していいですか？"},
+                 {60, "チェックを入れたお　届　け　先を削除していいですか？"}};
+    for (const auto &c : cases) {
+        ScriptedDialogs dialogs;
+        Session session(Editions::byCode(c.edition), foldersOf(mFixture), dialogs);
+        DestinationListPanel(session).deleteChecked();
+        EXPECT_EQ(dialogs.shownTexts(), QStringList({QString::fromUtf8(c.question)}))
+            << "edition " << c.edition;
+    }
+}
+
+TEST_F(DestinationListTest, SenderFilterTakesAPlainValueOrThePickersAnswer)
+{
+    mFixture.addMemberItem(3, 20, 2);
+    mFixture.addMemberItem(7, 10, 2);
+    mFixture.addMemberItem(9, 20, 3);
+    QStringList names;
+    QObject::connect(&panel(), &DestinationListPanel::senderFilterChanged,
+                     [&names](const QString &name) { names.append(name); });
+
+    panel().setSenderFilter(2, QStringLiteral("会社名2"));
+    EXPECT_THAT(listedIds(), ElementsAre(3, 7));
+
+    QStringList headings;
+    std::optional<DestinationListPanel::SenderChoice> answer;
+    panel().setSenderPicker([&](const QString &heading) {
+        headings.append(heading);
+        return answer;
+    });
+    auto *button = panel().findChild<QPushButton *>(QStringLiteral("Button5"));
+    button->setText(QStringLiteral("ご依頼主検索"));
+    button->click(); // cancelled: nothing changes
+    EXPECT_THAT(listedIds(), ElementsAre(3, 7));
+
+    answer = DestinationListPanel::SenderChoice{3, QStringLiteral("会社名3")};
+    button->click();
+    EXPECT_THAT(listedIds(), ElementsAre(9));
+    EXPECT_EQ(panel().senderFilterId(), 3);
+
+    answer = DestinationListPanel::SenderChoice{};
+    button->click();
+    EXPECT_EQ(listedIds().size(), Generated);
+    EXPECT_EQ(panel().senderFilterId(), -1);
+
+    EXPECT_THAT(headings, ElementsAre("ご依頼主検索", "ご依頼主検索", "ご依頼主検索"));
+    EXPECT_THAT(names, ElementsAre("会社名2", "会社名3", ""));
+}
+
+TEST_F(DestinationListTest, PageActivationKeepsOrChoosesTheSelectionAndComposesIt)
+{
+    panel().activatePage();
+    EXPECT_EQ(panel().selectedIndex(), 0);
+    clickRow(41);
+    panel().activatePage();
+    EXPECT_EQ(panel().selectedIndex(), 41);
+    EXPECT_THAT(composed, ElementsAre("1", "42", "42"));
+
+    composed.clear();
+    panel().checkedOnlyBox()->click();
+    panel().activatePage();
+    EXPECT_THAT(composed, ElementsAre(""));
+}
+
+TEST_F(DestinationListTest, EditingComposesWithoutADestinationOnlyWhenTheDialogRebuiltTheList)
+{
+    QList<int> opened;
+    bool saves = false;
+    panel().setDestinationOpener([&](int id) {
+        opened.append(id);
+        if (saves)
+            panel().customerRead();
+    });
+    panel().editSelected(); // nothing selected
+    EXPECT_TRUE(opened.isEmpty());
+
+    clickRow(7);
+    composed.clear();
+    panel().editSelected(); // cancelled
+    EXPECT_EQ(panel().selectedIndex(), 7);
+    EXPECT_THAT(composed, ElementsAre("8"));
+
+    saves = true;
+    composed.clear();
+    panel().editSelected();
+    EXPECT_EQ(panel().selectedIndex(), -1);
+    EXPECT_THAT(composed, ElementsAre(""));
+    EXPECT_THAT(opened, ElementsAre(8, 8));
+
+    panel().editSelectedFromPreview();
+    EXPECT_EQ(mDialogs.shownTexts(),
+              QStringList({"左のリストから編集したい宛先を選択してください。"}));
+
+    panel().newDestination();
+    EXPECT_EQ(opened.last(), -1);
+}
+
+} // namespace
