@@ -3,7 +3,6 @@
 #include "addressbook/DestinationBook.h"
 #include "addressbook/DestinationOrder.h"
 #include "app/ScriptedDialogs.h"
-#include "store/DbAccess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,7 +39,7 @@ protected:
 
 TEST_F(DestinationBookTest, ListsEveryDestinationWithItsColumnsInStoredOrder)
 {
-    const int extra = fixture.add({"O'Hara", "商店", "5557000", "大阪府", "大阪市北区", "梅田1-1",
+    const int extra = fixture.add({"O'Hara;", "商店", "5557000", "大阪府", "大阪市北区", "梅田1-1",
                                    "梅田ビル3F", "06-1234-5678"});
     const QList<DestinationRow> rows = read({});
 
@@ -51,7 +50,8 @@ TEST_F(DestinationBookTest, ListsEveryDestinationWithItsColumnsInStoredOrder)
     EXPECT_THAT(idsOf(rows), ElementsAreArray(expected));
     const DestinationRow &last = rows.last();
     EXPECT_EQ(last.id, extra);
-    EXPECT_EQ(last.name(), QStringLiteral("O'Hara商店"));
+    // A ";" in a name does not shift the columns.
+    EXPECT_EQ(last.name(), QStringLiteral("O'Hara;商店"));
     EXPECT_EQ(last.zipcode, QStringLiteral("5557000"));
     EXPECT_EQ(last.address(), QStringLiteral("大阪府大阪市北区梅田1-1梅田ビル3F"));
     EXPECT_EQ(last.tel, QStringLiteral("06-1234-5678"));
@@ -140,6 +140,23 @@ TEST_F(DestinationBookTest, DeleteRemovesOnlyTheAddressRows)
     EXPECT_FALSE(left.contains(5));
     EXPECT_EQ(fixture.memberItemCount(), 2);
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(DestinationBookTest, AFailedDeleteShowsErrorAndTheOthersGoOn)
+{
+    {
+        SQLiteDatabase db(fixture.addressDb);
+        db.execSQL(QStringLiteral("CREATE TRIGGER keep5 BEFORE DELETE ON address WHEN old.ID=5 "
+                                  "BEGIN SELECT RAISE(ABORT,'kept'); END"));
+    }
+    ScriptedDialogs dialogs;
+
+    EXPECT_THAT(book.deleteDestinations(dialogs, {3, 5, 7}), ElementsAre(3, 7));
+
+    EXPECT_EQ(dialogs.shownTexts(), QStringList({"ERROR"}));
+    const QList<int> left = idsOf(read({}));
+    EXPECT_EQ(left.size(), Generated - 2);
+    EXPECT_TRUE(left.contains(5));
 }
 
 TEST(DestinationOrderTest, SameColumnTwiceReversesAnotherColumnSortsAscending)
