@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -91,6 +93,26 @@ protected:
         const QModelIndex index = list()->model()->index(row, 0);
         list()->scrollTo(index);
         clickIndex(list(), index);
+    }
+
+    // A click on the row's check box, where the style draws it.
+    void clickCheckBox(int row)
+    {
+        const QModelIndex index = list()->model()->index(row, 0);
+        list()->scrollTo(index);
+        QStyleOptionViewItem option;
+        option.initFrom(list());
+        option.rect = list()->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            list()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list());
+        const QPointF at = box.center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(list()->viewport(), &event);
+        }
     }
 
     void clickHeading(int column)
@@ -179,6 +201,17 @@ TEST_F(DestinationListTest, TicksKeepTheirOrderAndOutliveASearch)
     mSession.checkedIds.clear();
     panel().customerRead();
     EXPECT_TRUE(listedIds().isEmpty());
+}
+
+TEST_F(DestinationListTest, TicksByMouseAndKeyboardAreBooked)
+{
+    clickCheckBox(20);
+    clickCheckBox(4);
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(21, 5));
+    clickRow(20);
+    pressKey(list(), Qt::Key_Space);
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(5));
+    EXPECT_THAT(checkedListedIds(), ElementsAre(5));
 }
 
 TEST_F(DestinationListTest, SelectAllAndCancelAllTouchOnlyListedDestinations)
