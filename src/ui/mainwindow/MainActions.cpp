@@ -69,8 +69,9 @@ constexpr MenuEntry Entries[] = {
     {"PopupMenu1", "N43", "ActionAtesakiEdit", "選択中のお届け先を修正", ""},
     {"PopupMenu1", "N46", "Actionitemchange", "選択中の商品を入れ替える", ""},
     {"PopupMenu1", "Actionrenzokudelete", nullptr, nullptr, ""},
-    // Shown elsewhere: the tool strip's phrase-list button, the history page's command.
+    // Shown elsewhere: the tool strip's phrase-list button, the history page's commands.
     {nullptr, "SpeedButton4", "ActionChrList", "通信欄リスト", ""},
+    {nullptr, "ActionRirekiPrint", nullptr, "履歴から印刷", ""},
     {nullptr, "ActionRirekiToCustomer", nullptr, "履歴からご依頼人登録", ""},
 };
 

@@ -1,7 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "addressbook/DestinationListPanel.h"
 #include "addressbook/PhraseListDialog.h"
 #include "app/WindowPlacement.h"
+#include "history/HistoryPage.h"
 #include "mainwindow/CompositionInputs.h"
 #include "mainwindow/ControlSettings.h"
 #include "mainwindow/MainActions.h"
@@ -28,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
@@ -102,14 +105,18 @@ void MainWindow::buildPages()
     mLeftPages->addTab(named("TabSheet3", new StyleEditorPage), QStringLiteral("印刷位置調整"));
     auto *listPage = named("TabSheet2");
     mListBanner = named("listBanner", new QLabel);
-    (new QVBoxLayout(listPage))->addWidget(mListBanner, 0, Qt::AlignTop);
+    mDestinations = new DestinationListPanel(mSession);
+    auto *listLayout = new QVBoxLayout(listPage);
+    listLayout->addWidget(mListBanner);
+    listLayout->addWidget(mDestinations, 1);
     mLeftPages->addTab(listPage, QStringLiteral("ご依頼人リスト"));
 
     mRightPages = named("PageControl2", new QTabWidget);
     mPreview = new PreviewPane(mSession, mRenderer, mDialogs);
     mRightPages->addTab(mPreview, QStringLiteral("プレビュー"));
     mRightPages->addTab(named("TabSheet5"), QStringLiteral("お届け先リスト"));
-    mRightPages->addTab(named("TabSheet6"), QStringLiteral("印刷履歴"));
+    mHistoryPage = new HistoryPage(mSession);
+    mRightPages->addTab(mHistoryPage, QStringLiteral("印刷履歴"));
 
     auto *splitter = new QSplitter;
     splitter->addWidget(mLeftPages);
@@ -128,6 +135,48 @@ void MainWindow::buildPages()
     connectPreview();
     connectComposition();
     connectPrinting();
+    connectHistory();
+    connectDestinations();
+}
+
+void MainWindow::connectDestinations()
+{
+    connect(mDestinations, &DestinationListPanel::composeRequested, this,
+            &MainWindow::composeCurrent);
+    connect(mDestinations, &DestinationListPanel::redrawRequested, this, &MainWindow::redrawPreview);
+    mDestinations->setPageShower([this] { mLeftPages->setCurrentIndex(2); });
+
+    const auto command = [this](const char *name) {
+        QAction *action = mActions->action(QString::fromLatin1(name));
+        action->setEnabled(true);
+        return action;
+    };
+    connect(command("ActionSelectAll"), &QAction::triggered, mDestinations,
+            &DestinationListPanel::selectAll);
+    connect(command("ActionSelectCancel"), &QAction::triggered, mDestinations,
+            &DestinationListPanel::cancelAll);
+    connect(command("Actionrenzokudelete"), &QAction::triggered, mDestinations,
+            &DestinationListPanel::deleteChecked);
+    connect(command("ActionAtesaki"), &QAction::triggered, this,
+            [this] { mLeftPages->setCurrentIndex(2); });
+    QMenu *popup = mActions->listPopup();
+    mDestinations->setContextActions(popup->actions());
+}
+
+void MainWindow::connectHistory()
+{
+    mHistoryPage->setRowActions(mActions->action(QStringLiteral("ActionRirekiPrint")),
+                                mActions->action(QStringLiteral("ActionRirekiToCustomer")));
+    QAction *show = mActions->action(QStringLiteral("ActionSofu"));
+    show->setEnabled(true);
+    connect(show, &QAction::triggered, this, [this] {
+        mRightPages->setCurrentIndex(2);
+        mLeftPages->setCurrentIndex(2);
+    });
+    connect(mRightPages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 2)
+            mHistoryPage->rirekiRead();
+    });
 }
 
 void MainWindow::connectPrinting()
@@ -314,7 +363,7 @@ void MainWindow::runShowSequence()
     composeCurrent();
     mActions->action(QStringLiteral("Zoom120"))->setChecked(true);
     loadPlacement();
-    // The destination list is rebuilt here once the address book exists.
+    reportErrors(mDialogs, [this] { mDestinations->customerRead(); });
     mPreview->setZoom(110);
     readPrinterMetrics();
     redrawPreview();
@@ -365,9 +414,11 @@ void MainWindow::leftPageActivated(int index)
     if (!banner.isEmpty())
         mPreview->setBanner(mSession.folders().install + QStringLiteral("/images/") + banner);
     mSession.ready = true;
-    // The destination list arrives with the address book; until then the list
-    // page composes as if no destination were selected.
-    composeCurrent();
+    // The list page composes its selected destination, the others the saved waybill.
+    if (index == 2)
+        mDestinations->activatePage();
+    else
+        composeCurrent();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

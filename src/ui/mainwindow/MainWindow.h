@@ -12,6 +12,8 @@
 
 #include <QMainWindow>
 
+class DestinationListPanel;
+class HistoryPage;
 class MainActions;
 class PhraseListDialog;
 class PreviewPane;
@@ -72,6 +74,8 @@ private:
     void composeCurrent(const QString &destinationId = {});
     void connectComposition();
     void connectPrinting();
+    void connectHistory();
+    void connectDestinations();
     PrintRequest printRequest() const;
     Fixed4 formOffsetX() const;
     Fixed4 formOffsetY() const;
@@ -93,6 +97,8 @@ private:
     ToolStrip *mToolStrip = nullptr;
     PrintSettingsPage *mPrintSettings = nullptr;
     PreviewPane *mPreview = nullptr;
+    HistoryPage *mHistoryPage = nullptr;
+    DestinationListPanel *mDestinations = nullptr;
     QTabWidget *mLeftPages = nullptr;
     QTabWidget *mRightPages = nullptr;
     QLabel *mListBanner = nullptr;

@@ -1,5 +1,6 @@
 #include "app/Edition.h"
 #include "app/ScriptedDialogs.h"
+#include "store/DbAccess.h"
 #include "app/UserSettings.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
@@ -147,6 +148,37 @@ TEST(MainWindowPrint, CancelledSetUpPrintsNothingAndKeepsNoPrinterFile)
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].text,
               QStringLiteral("お届け先リストで印刷したいデータにチェックを入れてください"));
+    window.close();
+}
+
+} // namespace
+
+namespace {
+
+// Opening the list page composes its first destination onto the shipped form;
+// F8 shows the history of printed labels.
+TEST(MainWindowAddressBook, ListPageComposesTheSelectedDestination)
+{
+    TempDataHome home;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("draymo_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dbExec(dialogs, window.session().folders().addressDbPath(),
+                     QStringLiteral("INSERT INTO address(NAMAE1,namae2,zipcode,area,city,location,"
+                                    "building,tel) VALUES(?,?,?,?,?,?,?,?)"),
+                     {QStringLiteral("O'Hara"), QStringLiteral("様"), QStringLiteral("1000005"),
+                      QStringLiteral("東京都"), QStringLiteral("千代田区"), QStringLiteral("丸の内1-1"),
+                      QString(), QStringLiteral("03-1234-5678")}),
+              1);
+
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.session().singleData.join(u'\n').contains(QStringLiteral("O'Hara")));
+    EXPECT_TRUE(window.session().styleLines.join(u'\n').contains(QStringLiteral("O'Hara")));
+
+    window.actions().action(QStringLiteral("ActionSofu"))->trigger();
+    EXPECT_EQ(window.findChild<QTabWidget *>(QStringLiteral("PageControl2"))->currentIndex(), 2);
     window.close();
 }
 
