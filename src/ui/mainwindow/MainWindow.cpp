@@ -2,6 +2,9 @@
 
 #include "addressbook/DestinationListPanel.h"
 #include "addressbook/PhraseListDialog.h"
+#include "addressbook/SenderEditDialog.h"
+#include "addressbook/SenderListPanel.h"
+#include "addressbook/SenderPickerDialog.h"
 #include "app/WindowPlacement.h"
 #include "history/HistoryPage.h"
 #include "mainwindow/CompositionInputs.h"
@@ -27,6 +30,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +91,38 @@ void MainWindow::createDialogs()
     QAction *zipTable = mActions->action(QStringLiteral("N17"));
     zipTable->setEnabled(true);
     connect(zipTable, &QAction::triggered, mZipGuide, &QDialog::exec);
+
+    mSenderEditor = new SenderEditDialog(mSession, *mZipGuide, this);
+    mSenderPicker = new SenderPickerDialog(this);
+    connectSenders();
+}
+
+void MainWindow::connectSenders()
+{
+    mSenders = new SenderListPanel(mDialogs, mSession.folders().addressDbPath(), *mSenderEditor);
+    mPrintSettings->companylist()->layout()->addWidget(mSenders);
+    connect(mSenders, &SenderListPanel::senderChosen, this, [this](const QString &id) {
+        reportErrors(mDialogs, [&] { mComposer.setSenderData(id); });
+        redrawPreview();
+    });
+    mDestinations->setSenderPicker(
+        [this](const QString &heading) -> std::optional<DestinationListPanel::SenderChoice> {
+            mSenderPicker->setSenders(*mSenders->list());
+            mSenderPicker->setGroupCaption(mPrintSettings->companylist()->title());
+            mSenderPicker->setHeading(heading);
+            mSenderPicker->setWindowTitle(QApplication::applicationDisplayName());
+            if (mSenderPicker->exec() != QDialog::Accepted)
+                return std::nullopt;
+            if (mSenderPicker->selectedId().isEmpty())
+                return DestinationListPanel::SenderChoice{};
+            return DestinationListPanel::SenderChoice{mSenderPicker->selectedId().toInt(),
+                                                      mSenderPicker->selectedName()};
+        });
+}
+
+QString MainWindow::selectedSenderId() const
+{
+    return mSenders->selectedId();
 }
 
 MainWindow::~MainWindow() = default;
@@ -204,8 +240,8 @@ PrintRequest MainWindow::printRequest() const
     request.noHistory = mPrintSettings->noHistoryBox()->isChecked();
     request.formOffsetX = formOffsetX();
     request.formOffsetY = formOffsetY();
-    request.composition = CompositionInputs::options(*mPrintSettings, *mToolStrip,
-                                                     mLeftPages->currentIndex() == 2, QString());
+    request.composition = CompositionInputs::options(
+        *mPrintSettings, *mToolStrip, mLeftPages->currentIndex() == 2, selectedSenderId());
     return request;
 }
 
@@ -257,10 +293,10 @@ void MainWindow::connectComposition()
 void MainWindow::composeCurrent(const QString &destinationId)
 {
     reportErrors(mDialogs, [&] {
-        // The sender list arrives with sender management; until then sender 1 prints.
-        mComposer.currentData(
-            destinationId, CompositionInputs::options(*mPrintSettings, *mToolStrip,
-                                                      mLeftPages->currentIndex() == 2, QString()));
+        mComposer.currentData(destinationId,
+                              CompositionInputs::options(*mPrintSettings, *mToolStrip,
+                                                         mLeftPages->currentIndex() == 2,
+                                                         selectedSenderId()));
     });
     redrawPreview();
 }
@@ -352,7 +388,7 @@ void MainWindow::runShowSequence()
                                               ControlSettings::read(*mPrintSettings, *mToolStrip)),
                            *mPrintSettings, *mToolStrip);
     prepareDatabases();
-    // The sender list is filled here once senders can be kept.
+    reportErrors(mDialogs, [this] { mSenders->dataRead(); });
     openDefaultStyle();
     mComposer.clearSlots();
     // The data edit dialog and the current sender are loaded here once they exist.

@@ -13,6 +13,9 @@
 #include <QMainWindow>
 
 class DestinationListPanel;
+class SenderEditDialog;
+class SenderListPanel;
+class SenderPickerDialog;
 class HistoryPage;
 class MainActions;
 class PhraseListDialog;
@@ -81,6 +84,8 @@ private:
     Fixed4 formOffsetY() const;
     PrintJobs::PreviewScale printerChanged(const PrinterMetrics &metrics);
     void createDialogs();
+    void connectSenders();
+    QString selectedSenderId() const;
 
     QtDialogs mQtDialogs;
     Dialogs &mDialogs;
@@ -104,5 +109,8 @@ private:
     QLabel *mListBanner = nullptr;
     PhraseListDialog *mPhraseList = nullptr;
     ZipGuideDialog *mZipGuide = nullptr;
+    SenderEditDialog *mSenderEditor = nullptr;
+    SenderPickerDialog *mSenderPicker = nullptr;
+    SenderListPanel *mSenders = nullptr;
     bool mShown = false;
 };

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,12 @@ TEST(MainWindowAddressBook, ListPageComposesTheSelectedDestination)
                       QStringLiteral("東京都"), QStringLiteral("千代田区"), QStringLiteral("丸の内1-1"),
                       QString(), QStringLiteral("03-1234-5678")}),
               1);
+
+    const auto *senders = window.findChild<QTreeWidget *>(QStringLiteral("ListView2"));
+    ASSERT_NE(senders, nullptr);
+    EXPECT_EQ(senders->topLevelItemCount(), 4);
+    EXPECT_TRUE(window.session().styleLines.join(u'\n').contains(QStringLiteral("会社名1")))
+        << "the first sender is composed at start-up";
 
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
     QApplication::processEvents();
