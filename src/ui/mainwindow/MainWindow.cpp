@@ -141,6 +141,7 @@ void MainWindow::buildPages()
     mLeftPages->addTab(named("TabSheet3", new StyleEditorPage), QStringLiteral("印刷位置調整"));
     auto *listPage = named("TabSheet2");
     mListBanner = named("listBanner", new QLabel);
+    mListBanner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     mDestinations = new DestinationListPanel(mSession);
     auto *listLayout = new QVBoxLayout(listPage);
     listLayout->addWidget(mListBanner);

@@ -42,9 +42,11 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
                 [this, zoom = zooms[i]] { emit zoomButtonPressed(zoom); });
         headerLayout->addWidget(button);
     }
-    headerLayout->addStretch();
     mBanner->setObjectName(QStringLiteral("previewBanner"));
-    headerLayout->addWidget(mBanner);
+    // A wide banner is cut at the page's edge instead of widening the window.
+    mBanner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    mBanner->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headerLayout->addWidget(mBanner, 1);
     connect(edit, &QPushButton::clicked, this, &PreviewPane::surfaceClicked);
 
     mSheet->setObjectName(QStringLiteral("Panel1"));
