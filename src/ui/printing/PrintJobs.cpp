@@ -12,19 +12,6 @@
 #include <QFileInfo>
 #include <QPainter>
 
-namespace {
-
-// The caption of the destination category in the style editor.
-QString destinationCategory(int edition)
-{
-    const QString caption =
-        EditionPresentation::forEdition(edition).captionOf(QStringLiteral("CategoryPanel2"));
-    // Edition 60 keeps the caption the editor is designed with.
-    return caption.isEmpty() ? QStringLiteral("お　届　け　先") : caption;
-}
-
-} // namespace
-
 PrintJobs::PrintJobs(Session &session, StyleRenderer &renderer, CurrentPrinter &printer,
                      WaybillComposer &composer, PrinterChanged printerChanged)
     : mSession(session)
@@ -64,7 +51,7 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
 {
     Result result;
     if (mSession.checkedIds.isEmpty()) {
-        tell(destinationCategory(mSession.editionCode()) +
+        tell(EditionPresentation::forEdition(mSession.editionCode()).destinationCategory() +
              QStringLiteral("リストで印刷したいデータにチェックを入れてください"));
         return result;
     }
