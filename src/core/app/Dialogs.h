@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFont>
+#include "app/FontChoice.h"
+
 #include <QString>
 
 #include <optional>
@@ -31,7 +32,8 @@ public:
     virtual QString saveFileName(const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
     virtual QString folderName(const QString &caption, const QString &folder) = 0;
-    virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+    // The font dialog over the fonts a print can use; nothing when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
     // The printer set-up dialog on the given printer; false when cancelled.
     virtual bool printerSetup(QPrinter &printer) = 0;
     virtual QString clipboardText() = 0;

@@ -60,12 +60,12 @@ QString ScriptedDialogs::folderName(const QString &caption, const QString &folde
     return record(QStringLiteral("folder"), caption, folder).toString();
 }
 
-std::optional<QFont> ScriptedDialogs::chooseFont(const QFont &initial)
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice &initial)
 {
-    const QVariant answer = record(QStringLiteral("font"), QString(), initial.family());
+    const QVariant answer = record(QStringLiteral("font"), QString(), initial.family);
     if (!answer.isValid())
         return std::nullopt;
-    return answer.value<QFont>();
+    return answer.value<FontChoice>();
 }
 
 bool ScriptedDialogs::printerSetup(QPrinter &)

@@ -21,7 +21,7 @@ public:
 
     // Answers are taken in order, whatever the question; a bool for the
     // confirmations and the printer set-up, a QString for the text and file
-    // questions, a QFont for the font dialog. An invalid QVariant cancels.
+    // questions, a FontChoice for the font dialog. An invalid QVariant cancels.
     void queueAnswer(const QVariant &answer) { mAnswers.append(answer); }
     void setClipboard(const QString &text) { mClipboard = text; }
 
@@ -40,7 +40,7 @@ public:
     QString saveFileName(const QString &caption, const QString &folder,
                          const QString &filter) override;
     QString folderName(const QString &caption, const QString &folder) override;
-    std::optional<QFont> chooseFont(const QFont &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printerSetup(QPrinter &printer) override;
     QString clipboardText() override { return mClipboard; }
     void setClipboardText(const QString &text) override { mClipboard = text; }

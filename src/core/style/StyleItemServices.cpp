@@ -138,7 +138,7 @@ int StyleItemServices::findSlot(int slot) const
             break;
         FieldCursor cursor(mLines.at(n));
         cursor.takeField();
-        if (cursor.takeField() == slotText)
+        if (cursor.takeField() == slotText && isTextItem(mLines.at(n)))
             return n;
     }
     return -1;

@@ -43,7 +43,9 @@ public:
     static QString storableText(const QString &text);
 
 private:
-    // The index of the first item of the slot before any empty line, or -1.
+    // The index of the first text item of the slot before any empty line, or -1.
+    // chrchange fills the same items, so a shape whose second field holds the
+    // number is never selected and rebuilt as text.
     int findSlot(int slot) const;
     HeldItem loadHeld(const QString &line) const;
     void applyDefaults();

@@ -18,7 +18,9 @@
 #include "printing/PrintRequest.h"
 #include "store/DatabaseFiles.h"
 #include "style/StyleDocument.h"
+#include "styleeditor/StyleEditor.h"
 #include "styleeditor/StyleEditorPage.h"
+#include "styleeditor/StyleRestoreCommand.h"
 #include "text/FileOps.h"
 #include "widgets/NumberEdit.h"
 #include "zipcode/ZipGuideDialog.h"
@@ -138,7 +140,8 @@ void MainWindow::buildPages()
     mLeftPages = new QTabWidget;
     mLeftPages->setObjectName(QStringLiteral("PageControl1"));
     mLeftPages->addTab(mPrintSettings, QStringLiteral("印刷設定"));
-    mLeftPages->addTab(named("TabSheet3", new StyleEditorPage), QStringLiteral("印刷位置調整"));
+    auto *styleEditorPage = named("TabSheet3", new StyleEditorPage);
+    mLeftPages->addTab(styleEditorPage, QStringLiteral("印刷位置調整"));
     auto *listPage = named("TabSheet2");
     mListBanner = named("listBanner", new QLabel);
     mListBanner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -174,13 +177,27 @@ void MainWindow::buildPages()
     connectPrinting();
     connectHistory();
     connectDestinations();
+    connectStyleEditor(*styleEditorPage);
+}
+
+void MainWindow::connectStyleEditor(StyleEditorPage &page)
+{
+    const auto redraw = [this] { redrawPreview(); };
+    auto *editor = new StyleEditor(page, mItems, mDialogs, redraw, this);
+    connect(mStyle, &StyleDocument::replaced, editor, &StyleEditor::styleReplaced);
+    mStyleRestore = std::make_unique<StyleRestoreCommand>(mSession, *mStyle,
+                                                          mPresentation.defaultStyle, redraw);
+    QAction *restore = mActions->action(QStringLiteral("N18"));
+    restore->setEnabled(true);
+    connect(restore, &QAction::triggered, this, [this] { mStyleRestore->execute(); });
 }
 
 void MainWindow::connectDestinations()
 {
     connect(mDestinations, &DestinationListPanel::composeRequested, this,
             &MainWindow::composeCurrent);
-    connect(mDestinations, &DestinationListPanel::redrawRequested, this, &MainWindow::redrawPreview);
+    connect(mDestinations, &DestinationListPanel::redrawRequested, this,
+            &MainWindow::redrawPreview);
     mDestinations->setPageShower([this] { mLeftPages->setCurrentIndex(2); });
 
     const auto command = [this](const char *name) {

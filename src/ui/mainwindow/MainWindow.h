@@ -12,6 +12,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class DestinationListPanel;
 class SenderEditDialog;
 class SenderListPanel;
@@ -24,6 +26,8 @@ class PrintSettingsPage;
 class QLabel;
 class QTabWidget;
 class StyleDocument;
+class StyleEditorPage;
+class StyleRestoreCommand;
 class ToolStrip;
 class ZipGuideDialog;
 
@@ -79,6 +83,7 @@ private:
     void connectPrinting();
     void connectHistory();
     void connectDestinations();
+    void connectStyleEditor(StyleEditorPage &page);
     PrintRequest printRequest() const;
     Fixed4 formOffsetX() const;
     Fixed4 formOffsetY() const;
@@ -112,5 +117,6 @@ private:
     SenderEditDialog *mSenderEditor = nullptr;
     SenderPickerDialog *mSenderPicker = nullptr;
     SenderListPanel *mSenders = nullptr;
+    std::unique_ptr<StyleRestoreCommand> mStyleRestore;
     bool mShown = false;
 };

@@ -1,9 +1,11 @@
 #include "platform/QtDialogs.h"
 
+#include "app/PrinterFonts.h"
+#include "platform/FontChoiceDialog.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -77,13 +79,12 @@ QString QtDialogs::folderName(const QString &caption, const QString &folder)
     return QFileDialog::getExistingDirectory(mOwner, caption, folder);
 }
 
-std::optional<QFont> QtDialogs::chooseFont(const QFont &initial)
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, mOwner);
-    if (!ok)
+    FontChoiceDialog dialog(PrinterFonts::families(), initial, mOwner);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.choice();
 }
 
 bool QtDialogs::printerSetup(QPrinter &printer)

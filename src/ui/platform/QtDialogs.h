@@ -24,7 +24,7 @@ public:
     QString saveFileName(const QString &caption, const QString &folder,
                          const QString &filter) override;
     QString folderName(const QString &caption, const QString &folder) override;
-    std::optional<QFont> chooseFont(const QFont &initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printerSetup(QPrinter &printer) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;

@@ -1,5 +1,7 @@
 #include "styleeditor/StyleEditorPage.h"
 
+#include "styleeditor/StyleItemPanel.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -13,6 +15,7 @@ constexpr const char *SlotProperty = "slot";
 
 StyleEditorPage::StyleEditorPage(QWidget *parent)
     : QWidget(parent)
+    , mPanel(new StyleItemPanel)
 {
     const QStringList destinationCaptions{QStringLiteral("郵便番号1"), QStringLiteral("郵便番号2"),
                                           QStringLiteral("住所1"),     QStringLiteral("住所2"),
@@ -32,6 +35,7 @@ StyleEditorPage::StyleEditorPage(QWidget *parent)
     };
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mPanel);
     for (const auto &group : groups) {
         auto *box = new QGroupBox(QString::fromUtf8(group.caption));
         box->setObjectName(QString::fromLatin1(group.panel));
@@ -43,7 +47,7 @@ StyleEditorPage::StyleEditorPage(QWidget *parent)
             button->setObjectName(name);
             setSlot(button, 0);
             connect(button, &QPushButton::clicked, this,
-                    [this, button] { emit dataButtonPressed(slotOf(button)); });
+                    [this, button] { emit dataButtonPressed(slotOf(button), button->text()); });
             grid->addWidget(button, i / 2, i % 2);
         }
         layout->addWidget(box);

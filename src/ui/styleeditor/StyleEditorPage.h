@@ -3,9 +3,11 @@
 #include <QWidget>
 
 class QAbstractButton;
+class StyleItemPanel;
 
-// The left-hand page "印刷位置調整": the data buttons that pick the style item
-// of a slot, in the three groups of the form (destination, sender, items).
+// The left-hand page "印刷位置調整": the panel of the selected style item above
+// the data buttons that pick the item of a slot, in the three groups of the
+// form (destination, sender, items).
 class StyleEditorPage : public QWidget
 {
     Q_OBJECT
@@ -17,6 +19,11 @@ public:
     static int slotOf(const QAbstractButton *button);
     static void setSlot(QAbstractButton *button, int slot);
 
+    StyleItemPanel *panel() const { return mPanel; }
+
 signals:
-    void dataButtonPressed(int slot);
+    void dataButtonPressed(int slot, const QString &caption);
+
+private:
+    StyleItemPanel *mPanel;
 };

@@ -86,7 +86,7 @@ TEST(StyleItemServices, OnlyTheFirstItemOfASlotBeforeAnEmptyLineIsFound)
     EXPECT_EQ(items.selectedLine(), 5);
 }
 
-TEST(StyleItemServices, SlotTextGoesOnlyIntoTextItems)
+TEST(StyleItemServices, OnlyTextItemsAreItemsOfASlot)
 {
     // A frame line whose second field reads 5 comes first; it keeps its 13 fields.
     const QString frame = QStringLiteral("0;5;0;0;line;10;10;50;10;0;実線;0;1;");
@@ -95,6 +95,24 @@ TEST(StyleItemServices, SlotTextGoesOnlyIntoTextItems)
     items.chrchange(5, QStringLiteral("abc"));
     EXPECT_EQ(lines.at(1), frame);
     EXPECT_EQ(field(lines.at(2), 20), QStringLiteral("abc"));
+
+    items.dataselect(5);
+    EXPECT_EQ(items.selectedLine(), 2);
+    items.held().x = Fixed4::fromInt(30);
+    items.chchange();
+    EXPECT_EQ(lines.at(1), frame);
+    EXPECT_EQ(field(lines.at(2), 6), QStringLiteral("30"));
+
+    // A slot that only a shape carries gets a text item of its own.
+    const QString box = QStringLiteral("0;8;0;0;rect;10;10;50;30;0;実線;0;1;");
+    lines = {Header, box};
+    StyleItemServices fresh(lines);
+    fresh.dataselect(8);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(fresh.selectedLine(), 2);
+    fresh.chchange();
+    EXPECT_EQ(lines.at(1), box);
+    EXPECT_EQ(field(lines.at(2), 5), QStringLiteral("char"));
 }
 
 TEST(StyleItemServices, SlotTextNeverSplitsTheLine)

@@ -1,0 +1,30 @@
+#include "styleeditor/StyleRestoreCommand.h"
+
+#include "app/Dialogs.h"
+#include "app/Session.h"
+#include "style/ShippedStyles.h"
+#include "style/StyleDocument.h"
+
+StyleRestoreCommand::StyleRestoreCommand(Session &session, StyleDocument &style,
+                                         const QString &styleName, std::function<void()> redraw)
+    : mSession(session)
+    , mStyle(style)
+    , mStyleName(styleName)
+    , mRedraw(std::move(redraw))
+{}
+
+void StyleRestoreCommand::execute()
+{
+    // Every adjusted position of every form is replaced, so the user says so first.
+    if (!mSession.dialogs().confirmOkCancel(
+            QStringLiteral("確認"),
+            QStringLiteral("スタイルデータを復旧すると、調整した印刷位置はすべて元に戻ります。"
+                           "よろしいですか？")))
+        return;
+    ShippedStyles::restore(mSession.folders());
+    if (!mStyleName.isEmpty() && !mStyle.open(mSession.folders().styleFolder() + u'/' + mStyleName))
+        return;
+    mRedraw();
+    mSession.dialogs().messageBox(QStringLiteral("確認"),
+                                  QStringLiteral("スタイルデータを復旧しました。"));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Session;
+class StyleDocument;
+
+// "スタイルデータの復旧": after the user agrees, forgets the remembered printer,
+// brings back the form layouts the program was installed with and opens the
+// edition's own again.
+class StyleRestoreCommand
+{
+public:
+    // styleName is the edition's style file in the style folder; empty for none.
+    StyleRestoreCommand(Session &session, StyleDocument &style, const QString &styleName,
+                        std::function<void()> redraw);
+
+    void execute();
+
+private:
+    Session &mSession;
+    StyleDocument &mStyle;
+    QString mStyleName;
+    std::function<void()> mRedraw;
+};
