@@ -182,11 +182,13 @@ void MainWindow::buildPages()
 
 void MainWindow::connectStyleEditor(StyleEditorPage &page)
 {
-    const auto redraw = [this] { redrawPreview(); };
-    auto *editor = new StyleEditor(page, mItems, mDialogs, redraw, this);
+    auto *editor = new StyleEditor(
+        page, mItems, mDialogs, [this] { redrawPreview(); }, this);
     connect(mStyle, &StyleDocument::replaced, editor, &StyleEditor::styleReplaced);
+    // The restored form shows the current waybill again.
+    const auto recompose = [this] { leftPageActivated(mLeftPages->currentIndex()); };
     mStyleRestore = std::make_unique<StyleRestoreCommand>(mSession, *mStyle,
-                                                          mPresentation.defaultStyle, redraw);
+                                                          mPresentation.defaultStyle, recompose);
     QAction *restore = mActions->action(QStringLiteral("N18"));
     restore->setEnabled(true);
     connect(restore, &QAction::triggered, this, [this] { mStyleRestore->execute(); });

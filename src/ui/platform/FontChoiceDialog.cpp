@@ -57,6 +57,7 @@ FontChoiceDialog::FontChoiceDialog(const QStringList &families, const FontChoice
     mSample->setAutoFillBackground(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("フォント名:")), 0, 0);
     layout->addWidget(mFamilies, 1, 0, 7, 1);

@@ -6,11 +6,11 @@
 #include "style/StyleDocument.h"
 
 StyleRestoreCommand::StyleRestoreCommand(Session &session, StyleDocument &style,
-                                         const QString &styleName, std::function<void()> redraw)
+                                         const QString &styleName, std::function<void()> show)
     : mSession(session)
     , mStyle(style)
     , mStyleName(styleName)
-    , mRedraw(std::move(redraw))
+    , mShow(std::move(show))
 {}
 
 void StyleRestoreCommand::execute()
@@ -24,7 +24,7 @@ void StyleRestoreCommand::execute()
     ShippedStyles::restore(mSession.folders());
     if (!mStyleName.isEmpty() && !mStyle.open(mSession.folders().styleFolder() + u'/' + mStyleName))
         return;
-    mRedraw();
+    mShow();
     mSession.dialogs().messageBox(QStringLiteral("確認"),
                                   QStringLiteral("スタイルデータを復旧しました。"));
 }

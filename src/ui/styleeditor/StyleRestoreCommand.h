@@ -14,8 +14,9 @@ class StyleRestoreCommand
 {
 public:
     // styleName is the edition's style file in the style folder; empty for none.
+    // show puts the current waybill into the restored form and redraws it.
     StyleRestoreCommand(Session &session, StyleDocument &style, const QString &styleName,
-                        std::function<void()> redraw);
+                        std::function<void()> show);
 
     void execute();
 
@@ -23,5 +24,5 @@ private:
     Session &mSession;
     StyleDocument &mStyle;
     QString mStyleName;
-    std::function<void()> mRedraw;
+    std::function<void()> mShow;
 };

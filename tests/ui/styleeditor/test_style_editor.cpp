@@ -317,6 +317,8 @@ TEST_F(StyleEditorTest, RestoreBringsBackTheShippedFormsAfterConfirmation)
     EXPECT_EQ(lines().first(), shipped);
     EXPECT_NE(lines().at(line), moved);
     EXPECT_EQ(mWindow.style().path(), styleFile);
+    EXPECT_TRUE(lines().join(u'\n').contains(QStringLiteral("会社名1")))
+        << "the restored form shows the current waybill";
     EXPECT_TRUE(child<QLabel>("Label12")->text().isEmpty()) << "the old selection is gone";
     QFile check(otherStyle);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
