@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include <optional>
+
 namespace {
 
 using Arrow = StyleItemPanel::Arrow;
@@ -42,22 +44,19 @@ bool typesIntoField(const QKeyEvent &event)
 StyleEditor::StyleEditor(StyleEditorPage &page, StyleItemServices &items, Dialogs &dialogs,
                          std::function<void()> redraw, QObject *parent)
     : QObject(parent)
-    , mPage(page)
     , mPanel(*page.panel())
     , mItems(items)
     , mDialogs(dialogs)
     , mRedraw(std::move(redraw))
 {
-    connect(&mPage, &StyleEditorPage::dataButtonPressed, this, &StyleEditor::dataButtonPressed);
+    connect(&page, &StyleEditorPage::dataButtonPressed, this, &StyleEditor::dataButtonPressed);
     connect(&mPanel, &StyleItemPanel::arrowPressed, this, &StyleEditor::move);
     connect(&mPanel, &StyleItemPanel::fontDialogRequested, this, &StyleEditor::chooseFont);
     // Arrow keys on any button of the page move the item instead of the focus.
-    for (QAbstractButton *button : mPage.findChildren<QAbstractButton *>())
+    for (QAbstractButton *button : page.findChildren<QAbstractButton *>())
         button->installEventFilter(this);
     for (QWidget *field : {mPanel.cx(), mPanel.cy(), mPanel.cm()})
         field->installEventFilter(this);
-    for (QWidget *control : mPanel.fontControls())
-        control->installEventFilter(this);
 }
 
 Fixed4 StyleEditor::stepFor(Qt::KeyboardModifiers modifiers)
@@ -160,12 +159,6 @@ bool StyleEditor::isValueField(QObject *object) const
 
 bool StyleEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        mPanel.fontControls().contains(qobject_cast<QWidget *>(watched)) &&
-        !qobject_cast<QAbstractButton *>(watched)) {
-        chooseFont();
-        return true;
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto &key = static_cast<const QKeyEvent &>(*event);

@@ -43,7 +43,6 @@ private:
     void writeBack();
     bool isValueField(QObject *object) const;
 
-    StyleEditorPage &mPage;
     StyleItemPanel &mPanel;
     StyleItemServices &mItems;
     Dialogs &mDialogs;

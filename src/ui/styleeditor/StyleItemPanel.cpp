@@ -84,6 +84,8 @@ StyleItemPanel::StyleItemPanel(QWidget *parent)
     layout->setColumnStretch(3, 1);
 
     connect(mButton41, &QPushButton::clicked, this, &StyleItemPanel::fontDialogRequested);
+    for (QWidget *fontField : std::initializer_list<QWidget *>{mCs, mCf, mCb, mCc})
+        fontField->installEventFilter(this);
     showItem(HeldItem{});
 }
 
@@ -149,8 +151,15 @@ void StyleItemPanel::showItem(const HeldItem &item)
     mCc->setPalette(palette);
 }
 
-bool StyleItemPanel::eventFilter(QObject *, QEvent *event)
+bool StyleItemPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // The font fields show the font; a click on one opens the dialog.
+    if (!qobject_cast<QAbstractButton *>(watched)) {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        emit fontDialogRequested();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -164,9 +173,4 @@ bool StyleItemPanel::eventFilter(QObject *, QEvent *event)
         break;
     }
     return false;
-}
-
-QList<QWidget *> StyleItemPanel::fontControls() const
-{
-    return {mCs, mCf, mCb, mCc, mButton41};
 }

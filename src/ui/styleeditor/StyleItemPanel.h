@@ -33,12 +33,11 @@ public:
     NumberEdit *cx() const { return mCx; }
     NumberEdit *cy() const { return mCy; }
     NumberEdit *cm() const { return mCm; }
-    // The font fields and "設定": a click on any of them opens the font dialog.
-    QList<QWidget *> fontControls() const;
 
 signals:
     // Shift or Ctrl as they were held with the click or key that pressed it.
     void arrowPressed(Arrow arrow, Qt::KeyboardModifiers modifiers);
+    // "設定" or one of the font fields was clicked.
     void fontDialogRequested();
 
 protected:
