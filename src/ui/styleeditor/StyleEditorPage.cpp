@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,7 +35,16 @@ StyleEditorPage::StyleEditorPage(QWidget *parent)
         {"CategoryPanel4", "通信欄当", "gbtn", 14},
     };
 
-    auto *layout = new QVBoxLayout(this);
+    // The page scrolls on a low screen instead of making the window taller.
+    auto *content = new QWidget;
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
+
+    auto *layout = new QVBoxLayout(content);
     layout->addWidget(mPanel);
     for (const auto &group : groups) {
         auto *box = new QGroupBox(QString::fromUtf8(group.caption));
@@ -53,6 +63,7 @@ StyleEditorPage::StyleEditorPage(QWidget *parent)
         layout->addWidget(box);
     }
     layout->addStretch();
+    scroll->setWidget(content);
     findChild<QPushButton *>(QStringLiteral("sbtn11"))->hide();
 }
 
