@@ -182,6 +182,11 @@ SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &val
     return table;
 }
 
+qint64 SQLiteDatabase::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(mDb);
+}
+
 void SQLiteDatabase::beginTransaction()
 {
     execSQL(QStringLiteral("BEGIN"));

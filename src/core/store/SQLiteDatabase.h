@@ -28,6 +28,9 @@ public:
     // Runs one query and fetches all its rows.
     SQLiteTable getTable(const QString &sql, const QVariantList &values = {});
 
+    // The rowid of the last row this connection inserted.
+    qint64 lastInsertRowId() const;
+
     void beginTransaction();
     void commit();
     void rollback();

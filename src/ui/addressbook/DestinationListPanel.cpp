@@ -103,6 +103,17 @@ int DestinationListPanel::selectedIndex() const
     return selected.isEmpty() ? -1 : mList->indexOfTopLevelItem(selected.first());
 }
 
+QList<int> DestinationListPanel::checkedListedIds() const
+{
+    QList<int> ids;
+    for (int i = 0; i < mList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = mList->topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked)
+            ids.append(idOf(item));
+    }
+    return ids;
+}
+
 int DestinationListPanel::selectedDestinationId() const
 {
     const QList<QTreeWidgetItem *> selected = mList->selectedItems();
@@ -119,6 +130,7 @@ void DestinationListPanel::customerRead()
                  [this] { mRows = mBook.customerRead(mFilter, mSession.checkedIds); });
     mOrder.sort(mRows);
     fillList();
+    emit rowsChanged();
 }
 
 void DestinationListPanel::fillList()
@@ -171,8 +183,9 @@ void DestinationListPanel::activatePage()
 
 void DestinationListPanel::showPage()
 {
-    if (mPageShower)
-        mPageShower();
+    // A page change runs the activation through the window's page handling.
+    if (mPageShower && mPageShower())
+        return;
     activatePage();
 }
 
@@ -221,6 +234,7 @@ void DestinationListPanel::sortByColumn(int column)
     const int selectedId = selectedDestinationId();
     mOrder.sort(mRows);
     fillList();
+    emit rowsChanged();
     // The selected destination moves with the sort and stays selected.
     for (int i = 0; i < mList->topLevelItemCount(); ++i) {
         if (idOf(mList->topLevelItem(i)) == selectedId)
@@ -294,12 +308,7 @@ void DestinationListPanel::deleteChecked()
     if (mSession.dialogs().confirmOkCancel(QStringLiteral("確認"),
                                            QStringLiteral("チェックを入れた") + category +
                                                QStringLiteral("を削除していいですか？"))) {
-        QList<int> ids;
-        for (int i = 0; i < mList->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *item = mList->topLevelItem(i);
-            if (item->checkState(0) == Qt::Checked)
-                ids.append(idOf(item));
-        }
+        const QList<int> ids = checkedListedIds();
         reportErrors(mSession.dialogs(), [&] {
             // A deleted destination cannot be printed or unticked any more.
             for (const int id : mBook.deleteDestinations(mSession.dialogs(), ids))

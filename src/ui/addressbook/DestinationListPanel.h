@@ -40,9 +40,9 @@ public:
 
     void setSenderPicker(SenderPicker picker) { mSenderPicker = std::move(picker); }
     void setDestinationOpener(DestinationOpener opener) { mOpener = std::move(opener); }
-    // Brings this page to the front of its page control; the panel then runs
-    // the page activation itself.
-    void setPageShower(std::function<void()> shower) { mPageShower = std::move(shower); }
+    // Brings this page to the front of its page control and says whether it
+    // did; a page that was already in front is activated by the panel itself.
+    void setPageShower(std::function<bool()> shower) { mPageShower = std::move(shower); }
     // The list's context menu, in the order given (separators included).
     void setContextActions(const QList<QAction *> &actions);
 
@@ -50,6 +50,9 @@ public:
     QLineEdit *searchField() const { return mSearch; }
     QCheckBox *checkedOnlyBox() const { return mCheckedOnly; }
     int selectedIndex() const;
+    // The ticked destinations among those listed, in list order.
+    QList<int> checkedListedIds() const;
+    const QList<DestinationRow> &rows() const { return mRows; }
     // The selected destination's ID, -1 without a selection.
     int selectedDestinationId() const;
     int senderFilterId() const { return mFilter.senderId; }
@@ -60,6 +63,11 @@ public slots:
     // Remembers the selected index, rebuilds, selects that index again (or the
     // first item) and composes the selection.
     void activatePage();
+    // Brings the page to the front and runs the page activation, also when
+    // the page is already in front.
+    void showPage();
+    // Composes the selected destination's waybill, or one without a destination.
+    void composeSelection();
     void setSenderFilter(int senderId, const QString &name);
     void chooseSenderFilter();
     void sortByColumn(int column);
@@ -77,12 +85,12 @@ signals:
     void redrawRequested();
     // The sender filter's name for the header bar; empty when cleared.
     void senderFilterChanged(const QString &name);
+    // The list was read or sorted again; rows() holds what it shows.
+    void rowsChanged();
 
 private:
-    void showPage();
     void fillList();
     void selectIndex(int index);
-    void composeSelection();
     void setAllChecked(bool checked);
     void onItemChanged(QTreeWidgetItem *item, int column);
     void onSelectionChanged();
@@ -96,7 +104,7 @@ private:
     QList<DestinationRow> mRows;
     SenderPicker mSenderPicker;
     DestinationOpener mOpener;
-    std::function<void()> mPageShower;
+    std::function<bool()> mPageShower;
 
     QLineEdit *mSearch;
     QPushButton *mSearchButton;

@@ -4,9 +4,11 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "platform/ErrorBoundary.h"
+#include "store/ZipCodeText.h"
 #include "store/ZipCodes.h"
 #include "text/FieldList.h"
 #include "waybill/SingleDataLine.h"
+#include "zipcode/ZipCodeInput.h"
 #include "zipcode/ZipGuideDialog.h"
 
 #include <QApplication>
@@ -279,10 +281,12 @@ void SenderEditDialog::deleteSender()
 
 void SenderEditDialog::lookupZipCode()
 {
+    const std::optional<QString> code = ZipCodeInput::takeOrTell(mSession.dialogs(), mZip1, mZip2);
+    if (!code)
+        return;
     QStringList rows;
-    reportErrors(mSession.dialogs(), [&] {
-        zipLookup(rows, mSession.folders().zipDbPath(), mZip1->text() + mZip2->text());
-    });
+    reportErrors(mSession.dialogs(),
+                 [&] { zipLookup(rows, mSession.folders().zipDbPath(), *code); });
     const QString first = rows.value(0);
     if (first.isEmpty()) {
         selectPrefecture(QString());
@@ -299,7 +303,7 @@ void SenderEditDialog::searchZipCode()
 {
     mZipGuide.setSearchText(mZip1->text().isEmpty()
                                 ? mCity->text() + mLocation->text() + mBuilding->text()
-                                : mZip1->text() + mZip2->text());
+                                : ZipCodeText::normalized(mZip1->text() + mZip2->text()));
     if (mZipGuide.exec() != QDialog::Accepted) {
         return;
     }

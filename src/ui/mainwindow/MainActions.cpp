@@ -65,6 +65,7 @@ constexpr MenuEntry Entries[] = {
     {"N4", "ActionHomePage", nullptr, "ホームページへアクセス", ""},
     {"PopupMenu1", "ActionSelectAll", nullptr, nullptr, ""},
     {"PopupMenu1", "ActionSelectCancel", nullptr, nullptr, ""},
+    {"PopupMenu1", nullptr, nullptr, nullptr, ""},
     {"PopupMenu1", "ActionNewAtesaki", nullptr, nullptr, ""},
     {"PopupMenu1", "N43", "ActionAtesakiEdit", "選択中のお届け先を修正", ""},
     {"PopupMenu1", "N46", "Actionitemchange", "選択中の商品を入れ替える", ""},

@@ -1,10 +1,15 @@
 #include "mainwindow/MainWindow.h"
 
+#include "addressbook/CustomerEditDialog.h"
 #include "addressbook/DestinationListPanel.h"
+#include "addressbook/DestinationTablePage.h"
+#include "addressbook/ItemChangeCommand.h"
+#include "addressbook/ItemSelectDialog.h"
 #include "addressbook/PhraseListDialog.h"
 #include "addressbook/SenderEditDialog.h"
 #include "addressbook/SenderListPanel.h"
 #include "addressbook/SenderPickerDialog.h"
+#include "addressbook/SenderTree.h"
 #include "app/WindowPlacement.h"
 #include "history/HistoryPage.h"
 #include "mainwindow/CompositionInputs.h"
@@ -94,9 +99,47 @@ void MainWindow::createDialogs()
     zipTable->setEnabled(true);
     connect(zipTable, &QAction::triggered, mZipGuide, &QDialog::exec);
 
+    mPhraseList->setHeading(mActions->action(QStringLiteral("SpeedButton4"))->text());
     mSenderEditor = new SenderEditDialog(mSession, *mZipGuide, this);
+    mCustomerEditor = new CustomerEditDialog(mSession, *mZipGuide, *mPhraseList, this);
+    mItemSelect = new ItemSelectDialog(mSession.editionCode(), *mPhraseList, this);
     mSenderPicker = new SenderPickerDialog(this);
     connectSenders();
+    connectDestinationDialogs();
+}
+
+void MainWindow::connectDestinationDialogs()
+{
+    mCustomerEditor->setSenderSource(mSenders->list());
+    mDestinations->setDestinationOpener([this](int id) {
+        if (id < 0)
+            mCustomerEditor->openNew(mSenders->list()->selectedId());
+        else
+            mCustomerEditor->openEdit(id);
+    });
+    connect(mCustomerEditor, &CustomerEditDialog::addressBookChanged, mDestinations,
+            &DestinationListPanel::customerRead);
+    connect(mCustomerEditor, &CustomerEditDialog::itemPicked, this, &MainWindow::redrawPreview);
+
+    mItemChange = std::make_unique<ItemChangeCommand>(mSession, *mDestinations, *mItemSelect);
+    const auto enable = [this](const char *name) {
+        QAction *action = mActions->action(QString::fromLatin1(name));
+        action->setEnabled(true);
+        return action;
+    };
+    connect(enable("ActionNewAtesaki"), &QAction::triggered, mDestinations,
+            &DestinationListPanel::newDestination);
+    connect(enable("ActionAtesakiEdit"), &QAction::triggered, mDestinations,
+            &DestinationListPanel::editSelected);
+    connect(enable("Actionitemchange"), &QAction::triggered, this, [this] {
+        QCheckBox *fixed = mPrintSettings->itemFixBox();
+        mItemChange->run(fixed->isChecked() ? fixed->text() : QString(),
+                         mSenders->list()->selectedId());
+    });
+    connect(enable("ActionPreviewEdit"), &QAction::triggered, this, [this] {
+        if (mLeftPages->currentIndex() == 2)
+            mDestinations->editSelectedFromPreview();
+    });
 }
 
 void MainWindow::connectSenders()
@@ -154,7 +197,8 @@ void MainWindow::buildPages()
     mRightPages = named("PageControl2", new QTabWidget);
     mPreview = new PreviewPane(mSession, mRenderer, mDialogs);
     mRightPages->addTab(mPreview, QStringLiteral("プレビュー"));
-    mRightPages->addTab(named("TabSheet5"), QStringLiteral("お届け先リスト"));
+    mDestinationTable = new DestinationTablePage;
+    mRightPages->addTab(mDestinationTable, QStringLiteral("お届け先リスト"));
     mHistoryPage = new HistoryPage(mSession);
     mRightPages->addTab(mHistoryPage, QStringLiteral("印刷履歴"));
 
@@ -200,7 +244,22 @@ void MainWindow::connectDestinations()
             &MainWindow::composeCurrent);
     connect(mDestinations, &DestinationListPanel::redrawRequested, this,
             &MainWindow::redrawPreview);
-    mDestinations->setPageShower([this] { mLeftPages->setCurrentIndex(2); });
+    mDestinations->setPageShower([this] {
+        if (mLeftPages->currentIndex() == 2)
+            return false;
+        mLeftPages->setCurrentIndex(2);
+        return true;
+    });
+    connect(mDestinations, &DestinationListPanel::senderFilterChanged, mPreview,
+            &PreviewPane::setSenderFilterName);
+    connect(mDestinations, &DestinationListPanel::rowsChanged, this, [this] {
+        if (mRightPages->currentIndex() == 1)
+            mDestinationTable->setRows(mDestinations->rows());
+    });
+    connect(mRightPages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            reportErrors(mDialogs, [this] { mDestinations->customerRead(); });
+    });
 
     const auto command = [this](const char *name) {
         QAction *action = mActions->action(QString::fromLatin1(name));
@@ -213,8 +272,8 @@ void MainWindow::connectDestinations()
             &DestinationListPanel::cancelAll);
     connect(command("Actionrenzokudelete"), &QAction::triggered, mDestinations,
             &DestinationListPanel::deleteChecked);
-    connect(command("ActionAtesaki"), &QAction::triggered, this,
-            [this] { mLeftPages->setCurrentIndex(2); });
+    connect(command("ActionAtesaki"), &QAction::triggered, mDestinations,
+            &DestinationListPanel::showPage);
     QMenu *popup = mActions->listPopup();
     mDestinations->setContextActions(popup->actions());
 }
@@ -226,8 +285,12 @@ void MainWindow::connectHistory()
     QAction *show = mActions->action(QStringLiteral("ActionSofu"));
     show->setEnabled(true);
     connect(show, &QAction::triggered, this, [this] {
+        // A page already in front is read again as well.
+        const bool shown = mRightPages->currentIndex() == 2;
         mRightPages->setCurrentIndex(2);
         mLeftPages->setCurrentIndex(2);
+        if (shown)
+            mHistoryPage->rirekiRead();
     });
     connect(mRightPages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 2)
@@ -304,7 +367,7 @@ void MainWindow::connectComposition()
     };
     connect(mToolStrip->printDate(), &QDateEdit::dateChanged, this, applyDate);
     connect(mToolStrip->noDateBox(), &QCheckBox::clicked, this, applyDate);
-    connect(mPrintSettings->recordHistoryButton(), &QPushButton::clicked, this, [this] {
+    connect(mPreview->recordHistoryButton(), &QPushButton::clicked, this, [this] {
         mHistory.recordWithoutPrinting(mLeftPages->currentIndex() == 0,
                                        CompositionInputs::printDate(*mToolStrip));
     });

@@ -14,7 +14,11 @@
 
 #include <memory>
 
+class CustomerEditDialog;
 class DestinationListPanel;
+class DestinationTablePage;
+class ItemChangeCommand;
+class ItemSelectDialog;
 class SenderEditDialog;
 class SenderListPanel;
 class SenderPickerDialog;
@@ -47,6 +51,8 @@ public:
 
     Session &session() { return mSession; }
     const MainActions &actions() const { return *mActions; }
+    // The destination dialog; the history page opens it with a row's values.
+    CustomerEditDialog &customerEditor() { return *mCustomerEditor; }
     StyleDocument &style() { return *mStyle; }
     PreviewPane &preview() { return *mPreview; }
 
@@ -90,6 +96,7 @@ private:
     PrintJobs::PreviewScale printerChanged(const PrinterMetrics &metrics);
     void createDialogs();
     void connectSenders();
+    void connectDestinationDialogs();
     QString selectedSenderId() const;
 
     QtDialogs mQtDialogs;
@@ -118,5 +125,9 @@ private:
     SenderPickerDialog *mSenderPicker = nullptr;
     SenderListPanel *mSenders = nullptr;
     std::unique_ptr<StyleRestoreCommand> mStyleRestore;
+    CustomerEditDialog *mCustomerEditor = nullptr;
+    ItemSelectDialog *mItemSelect = nullptr;
+    std::unique_ptr<ItemChangeCommand> mItemChange;
+    DestinationTablePage *mDestinationTable = nullptr;
     bool mShown = false;
 };

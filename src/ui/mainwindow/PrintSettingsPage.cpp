@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -44,13 +43,10 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
           named(new QCheckBox(QStringLiteral("金額に\\をつける(変更後はデータの再編集が必要)")),
                 "CheckBox4"))
     , mCheckBox5(named(new QCheckBox(QStringLiteral("送付履歴に記録しない")), "CheckBox5"))
-    , mButton45(named(new QPushButton(QStringLiteral("履歴を書き込む")), "Button45"))
     , mZipOption(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);
-    auto *senders = new QVBoxLayout(mCompanyList);
-    senders->addWidget(named(new QPushButton(QStringLiteral("検索")), "Button5"));
-    senders->addStretch();
+    new QVBoxLayout(mCompanyList);
     layout->addWidget(mCompanyList, 1);
 
     auto *items = named(new QGroupBox(QStringLiteral("通信欄")), "GroupBox9");
@@ -70,7 +66,6 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
     layout->addWidget(mCheckBox3);
     layout->addWidget(mCheckBox4);
     layout->addWidget(mCheckBox5);
-    layout->addWidget(mButton45, 0, Qt::AlignLeft);
 
     layout->addWidget(radioGroup("configZipOpt1", QStringLiteral("郵便番号からの変換時"),
                                  {QStringLiteral("都道府県名を入れる"), QStringLiteral("入れない")},

@@ -7,7 +7,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The left-hand page "印刷設定": the sender list, the fixed items, the amount
 // and the options that the settings file keeps.
@@ -25,7 +24,6 @@ public:
     QCheckBox *itemFixBox() const { return mCheckBox3; }
     QCheckBox *yenMarkBox() const { return mCheckBox4; }
     QCheckBox *noHistoryBox() const { return mCheckBox5; }
-    QPushButton *recordHistoryButton() const { return mButton45; }
     int zipOption() const;
     void setZipOption(int index);
 
@@ -37,6 +35,5 @@ private:
     QCheckBox *mCheckBox3;
     QCheckBox *mCheckBox4;
     QCheckBox *mCheckBox5;
-    QPushButton *mButton45;
     QButtonGroup *mZipOption;
 };

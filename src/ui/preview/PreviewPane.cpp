@@ -20,6 +20,8 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
     , mSession(session)
     , mRenderer(renderer)
     , mDialogs(dialogs)
+    , mKey1(new QLabel)
+    , mButton45(new QPushButton(QStringLiteral("履歴を書き込む")))
     , mBanner(new QLabel)
     , mScroll(new QScrollArea)
     , mSheet(new QWidget)
@@ -42,6 +44,10 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
                 [this, zoom = zooms[i]] { emit zoomButtonPressed(zoom); });
         headerLayout->addWidget(button);
     }
+    mButton45->setObjectName(QStringLiteral("Button45"));
+    headerLayout->addWidget(mButton45);
+    mKey1->setObjectName(QStringLiteral("key1"));
+    headerLayout->addWidget(mKey1);
     mBanner->setObjectName(QStringLiteral("previewBanner"));
     // A wide banner is cut at the page's edge instead of widening the window.
     mBanner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -74,6 +80,16 @@ void PreviewPane::setFormOffset(Fixed4 x, Fixed4 y, bool onPreview)
     mOffsetX = x;
     mOffsetY = y;
     mOffsetOnPreview = onPreview;
+}
+
+void PreviewPane::setSenderFilterName(const QString &name)
+{
+    mKey1->setText(name);
+}
+
+QString PreviewPane::senderFilterName() const
+{
+    return mKey1->text();
 }
 
 void PreviewPane::setBanner(const QString &imageFile)

@@ -10,6 +10,7 @@
 class Dialogs;
 class PreviewSurface;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class Session;
 class StyleRenderer;
@@ -32,6 +33,11 @@ public:
     // The whole-form offset fields and whether the preview applies them.
     void setFormOffset(Fixed4 x, Fixed4 y, bool onPreview);
     void setBanner(const QString &imageFile);
+    // The name of the sender the destination list is narrowed to; empty for none.
+    void setSenderFilterName(const QString &name);
+    QString senderFilterName() const;
+    // "履歴を書き込む": records the current waybill without printing.
+    QPushButton *recordHistoryButton() const { return mButton45; }
 
     // Lays the sheet out for the current printer and zoom; the print pass takes
     // its pen widths from the resulting preview resolution.
@@ -63,6 +69,8 @@ private:
     Fixed4 mOffsetY;
     bool mOffsetOnPreview = false;
 
+    QLabel *mKey1;
+    QPushButton *mButton45;
     QLabel *mBanner;
     QScrollArea *mScroll;
     QWidget *mSheet;

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "platform/ErrorBoundary.h"
+#include "store/ZipCodeText.h"
 #include "store/ZipCodes.h"
 #include "store/ZipImport.h"
 #include "zipcode/ImportProgressWindow.h"
@@ -70,10 +71,19 @@ QString ZipGuideDialog::statusText(int panel) const
 
 void ZipGuideDialog::search()
 {
+    QString text = mUi->Edit1->text();
+    // A code typed as "100-0005" or in full-width digits is searched as its digits.
+    if (ZipCodeText::looksLikeCode(text)) {
+        text = ZipCodeText::normalized(text);
+        if (text.size() > ZipCodeText::Length) {
+            mDialogs.messageBox(QStringLiteral("確認"),
+                                ZipCodeText::notSevenDigitsMessage(mUi->Edit1->text()));
+            return;
+        }
+    }
     QElapsedTimer timer;
     timer.start();
     mModel->clear();
-    const QString text = mUi->Edit1->text();
     reportErrors(mDialogs, [&] {
         ZipRecords records = zipSearch(mZipDbPath, text);
         QTableView *grid = mUi->StringGrid1;

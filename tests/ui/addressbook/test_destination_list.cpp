@@ -1,18 +1,27 @@
 #include "core/addressbook/AddressBookFixture.h"
 
 #include "addressbook/DestinationListPanel.h"
+#include "addressbook/ItemChangeCommand.h"
+#include "addressbook/ItemSelectDialog.h"
+#include "addressbook/PhraseListDialog.h"
 #include "app/Edition.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
+#include "store/DbAccess.h"
 #include "support/ViewInput.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -384,6 +393,89 @@ TEST_F(DestinationListTest, EditingComposesWithoutADestinationOnlyWhenTheDialogR
 
     panel().newDestination();
     EXPECT_EQ(opened.last(), -1);
+}
+
+// The replacement of item settings over the ticked destinations.
+class ItemChangeTest : public DestinationListTest
+{
+protected:
+    ItemChangeTest()
+        : mPhrases(mDialogs, mFixture.membersDb)
+        , mItemSelect(20, mPhrases)
+        , mCommand(mSession, panel(), mItemSelect)
+    {}
+
+    template <typename T> T *child(const char *name)
+    {
+        return mItemSelect.findChild<T *>(QString::fromLatin1(name));
+    }
+
+    // Runs the command; act works the open dialog, which is then closed with
+    // "実　行" when still open.
+    void runCommand(const QString &fixedCaption, const std::function<void()> &act)
+    {
+        QTimer::singleShot(0, &mItemSelect, [&] {
+            act();
+            if (mItemSelect.isVisible())
+                child<QPushButton>("Button3")->click();
+        });
+        mCommand.run(fixedCaption, QStringLiteral("2"));
+    }
+
+    QStringList settings()
+    {
+        QStringList rows;
+        dbQuery(rows, mFixture.membersDb,
+                QStringLiteral("SELECT userid,companyID,itemname1,timeselect FROM memberitem "
+                               "WHERE kind=20 ORDER BY userid"));
+        return rows;
+    }
+
+    PhraseListDialog mPhrases;
+    ItemSelectDialog mItemSelect;
+    ItemChangeCommand mCommand;
+};
+
+TEST_F(ItemChangeTest, IsRefusedWithFixedItemsOrWithoutTicks)
+{
+    bool opened = false;
+    runCommand(QStringLiteral("ご依頼主・品名を固定する"), [&] { opened = true; });
+    runCommand(QString(), [&] { opened = true; });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(mDialogs.shownTexts(),
+              (QStringList{"この機能を使う場合、ご依頼主・品名を固定するるのチェックをはずしてく"
+                           "ださい。",
+                           "お届け先にチェックを入れてください"}));
+    EXPECT_TRUE(settings().isEmpty());
+}
+
+TEST_F(ItemChangeTest, ReplacesTheTickedGroupsOfTheTickedDestinationsTheListShows)
+{
+    mFixture.addMemberItem(5, 20, 1);
+    tick(5);
+    tick(12);
+    tick(40);
+    search(QStringLiteral("顧客01")); // 10 to 19: 5 and 40 stay ticked but are not listed
+    EXPECT_THAT(checkedListedIds(), ElementsAre(12));
+
+    runCommand(QString(), [&] {
+        EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("品名・配達希望日・時間帯編集"));
+        EXPECT_TRUE(child<QWidget>("CheckKingaku")->isHidden());
+        child<QCheckBox>("Checkitem")->click();
+        child<QLineEdit>("z_goods1")->setText(QStringLiteral("みかん"));
+        // The time slot is chosen but its box stays unticked.
+        child<QComboBox>("timeSelect")->setCurrentIndex(0);
+    });
+    EXPECT_EQ(settings(), (QStringList{"5;1;;;", "12;2;みかん;;"}));
+    EXPECT_THAT(mSession.checkedIds, ElementsAre(5, 12, 40));
+
+    // With the search cleared the ticked destinations are all walked, in list order.
+    search(QString());
+    runCommand(QString(), [&] {
+        child<QCheckBox>("Checkitem")->click(); // the dialog keeps its last values
+        child<QCheckBox>("Checktime")->click();
+    });
+    EXPECT_EQ(settings(), (QStringList{"5;2;;午前中;", "12;2;みかん;午前中;", "40;2;;午前中;"}));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "app/Edition.h"
 #include "app/ScriptedDialogs.h"
-#include "store/DbAccess.h"
 #include "app/UserSettings.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "store/DbAccess.h"
 #include "styleeditor/StyleEditorPage.h"
 #include "text/FileOps.h"
 
@@ -12,12 +12,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,8 +175,8 @@ TEST(MainWindowAddressBook, ListPageComposesTheSelectedDestination)
                      QStringLiteral("INSERT INTO address(NAMAE1,namae2,zipcode,area,city,location,"
                                     "building,tel) VALUES(?,?,?,?,?,?,?,?)"),
                      {QStringLiteral("O'Hara"), QStringLiteral("様"), QStringLiteral("1000005"),
-                      QStringLiteral("東京都"), QStringLiteral("千代田区"), QStringLiteral("丸の内1-1"),
-                      QString(), QStringLiteral("03-1234-5678")}),
+                      QStringLiteral("東京都"), QStringLiteral("千代田区"),
+                      QStringLiteral("丸の内1-1"), QString(), QStringLiteral("03-1234-5678")}),
               1);
 
     const auto *senders = window.findChild<QTreeWidget *>(QStringLiteral("ListView2"));
@@ -187,6 +193,107 @@ TEST(MainWindowAddressBook, ListPageComposesTheSelectedDestination)
     window.actions().action(QStringLiteral("ActionSofu"))->trigger();
     EXPECT_EQ(window.findChild<QTabWidget *>(QStringLiteral("PageControl2"))->currentIndex(), 2);
     window.close();
+}
+
+} // namespace
+
+namespace {
+
+class MainWindowDestinations : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mWindow.show();
+        QApplication::processEvents();
+    }
+
+    void addDestination(const QString &name)
+    {
+        ASSERT_EQ(dbExec(mDialogs, mWindow.session().folders().addressDbPath(),
+                         QStringLiteral("INSERT INTO address(NAMAE1) VALUES(?)"), {name}),
+                  1);
+    }
+    void addHistoryRow()
+    {
+        ASSERT_EQ(dbExec(mDialogs, mWindow.session().folders().membersDbPath(),
+                         QStringLiteral("INSERT INTO sender(kind,namae1) VALUES(40,'山田')")),
+                  1);
+    }
+    int listed() const
+    {
+        return mWindow.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->topLevelItemCount();
+    }
+    int historyRows() const
+    {
+        return mWindow.findChild<QTableView *>(QStringLiteral("rirekiGrid"))->model()->rowCount();
+    }
+    QAction *action(const char *name) const
+    {
+        return mWindow.actions().action(QString::fromLatin1(name));
+    }
+
+    TempDataHome mHome;
+    QTemporaryDir mInstall;
+    ScriptedDialogs mDialogs;
+    MainWindow mWindow{QStringLiteral("draymo_xe2"), mInstall.path(), &mDialogs};
+};
+
+TEST_F(MainWindowDestinations, F6AndF8ReadAgainWhenTheirPageIsAlreadyInFront)
+{
+    addDestination(QStringLiteral("一人目"));
+    action("N27")->trigger();
+    EXPECT_EQ(listed(), 1);
+    addDestination(QStringLiteral("二人目"));
+    action("N27")->trigger();
+    EXPECT_EQ(listed(), 2);
+
+    addHistoryRow();
+    action("ActionSofu")->trigger();
+    const int before = historyRows();
+    addHistoryRow();
+    action("ActionSofu")->trigger();
+    EXPECT_EQ(historyRows(), before + 1);
+
+    // The right-hand destination page reads the address book when it comes to the front.
+    addDestination(QStringLiteral("三人目"));
+    auto *right = mWindow.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+    right->setCurrentIndex(1);
+    EXPECT_EQ(listed(), 3);
+    EXPECT_EQ(mWindow.findChild<QTableWidget *>(QStringLiteral("atesakiGrid"))->rowCount(), 3);
+    mWindow.close();
+}
+
+TEST_F(MainWindowDestinations, CommandsOpenTheDestinationDialogAndTheListsMenuIsComplete)
+{
+    QStringList entries;
+    for (const QAction *entry : mWindow.actions().listPopup()->actions())
+        entries.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    EXPECT_EQ(entries,
+              (QStringList{"すべて選択", "すべて解除", "-", "お届け先を新規登録",
+                           "選択中のお届け先を修正", "チェックを入れたお届け先の品名を入れ替える",
+                           "チェックを入れたお届け先を削除"}));
+    for (const char *name : {"ActionNewAtesaki", "ActionAtesakiEdit", "Actionitemchange"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+
+    QString mode;
+    QTimer::singleShot(0, &mWindow, [&] {
+        auto *dialog = mWindow.findChild<QDialog *>(QStringLiteral("fcustomerEdit"));
+        mode = dialog->isVisible() ? dialog->findChild<QLabel *>(QStringLiteral("Label4"))->text()
+                                   : QString();
+        dialog->reject();
+    });
+    action("ActionNewAtesaki")->trigger();
+    EXPECT_EQ(mode, QStringLiteral("お届け先編集"));
+
+    // The history button lives on the preview page, beside the sender filter's name.
+    auto *preview = mWindow.findChild<QWidget *>(QStringLiteral("TabPreview"));
+    EXPECT_NE(preview->findChild<QPushButton *>(QStringLiteral("Button45")), nullptr);
+    EXPECT_NE(preview->findChild<QLabel *>(QStringLiteral("key1")), nullptr);
+    EXPECT_EQ(mWindow.findChild<QWidget *>(QStringLiteral("TabSheet1"))
+                  ->findChild<QPushButton *>(QStringLiteral("Button5")),
+              nullptr);
+    mWindow.close();
 }
 
 } // namespace

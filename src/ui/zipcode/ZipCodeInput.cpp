@@ -1,0 +1,30 @@
+#include "zipcode/ZipCodeInput.h"
+
+#include "app/Dialogs.h"
+#include "store/ZipCodeText.h"
+
+#include <QLineEdit>
+
+namespace ZipCodeInput {
+
+std::optional<QString> take(QLineEdit *first, QLineEdit *second)
+{
+    const QString code = ZipCodeText::normalized(first->text() + second->text());
+    if (!ZipCodeText::isComplete(code))
+        return std::nullopt;
+    first->setText(code.left(3));
+    second->setText(code.mid(3));
+    return code;
+}
+
+std::optional<QString> takeOrTell(Dialogs &dialogs, QLineEdit *first, QLineEdit *second)
+{
+    const QString typed =
+        second->text().isEmpty() ? first->text() : first->text() + u'-' + second->text();
+    std::optional<QString> code = take(first, second);
+    if (!code)
+        dialogs.messageBox(QStringLiteral("確認"), ZipCodeText::notSevenDigitsMessage(typed));
+    return code;
+}
+
+} // namespace ZipCodeInput
