@@ -24,7 +24,7 @@ SenderListPanel::SenderListPanel(Dialogs &dialogs, const QString &addressDbPath,
     auto *edit = new QPushButton(QStringLiteral("編　集"));
     edit->setObjectName(QStringLiteral("Button43"));
     mCsvExport = new QPushButton(QStringLiteral("CSV出力"));
-    mCsvExport->setObjectName(QStringLiteral("CsvExportButton"));
+    mCsvExport->setObjectName(QStringLiteral("Button8"));
     mCsvExport->setEnabled(false);
 
     auto *buttons = new QHBoxLayout;

@@ -11,6 +11,7 @@
 #include "addressbook/SenderPickerDialog.h"
 #include "addressbook/SenderTree.h"
 #include "app/WindowPlacement.h"
+#include "exchange/ExchangeCommands.h"
 #include "history/HistoryPage.h"
 #include "mainwindow/CompositionInputs.h"
 #include "mainwindow/ControlSettings.h"
@@ -106,6 +107,13 @@ void MainWindow::createDialogs()
     mSenderPicker = new SenderPickerDialog(this);
     connectSenders();
     connectDestinationDialogs();
+    new ExchangeCommands(*mActions, mSenders->csvExportButton(), mSession, mItems,
+                         {[this] { redrawPreview(); },
+                          [this] {
+                              mSenders->dataRead();
+                              mDestinations->customerRead();
+                          }},
+                         this);
 }
 
 void MainWindow::connectDestinationDialogs()

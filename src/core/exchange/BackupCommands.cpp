@@ -1,0 +1,56 @@
+#include "exchange/BackupCommands.h"
+
+#include "app/AppFolders.h"
+#include "app/Dialogs.h"
+#include "exchange/DatabaseBackup.h"
+#include "exchange/DatabaseRestore.h"
+
+namespace {
+
+const QString Notice = QStringLiteral("確認");
+
+} // namespace
+
+namespace BackupCommands {
+
+bool backup(Dialogs &dialogs, const AppFolders &folders)
+{
+    const QString folder =
+        dialogs.folderName(QStringLiteral("保存先にフォルダを選択してください"), QString());
+    if (folder.isEmpty())
+        return false;
+    if (const QString error = DatabaseBackup::backup(folders.database, folder); !error.isEmpty()) {
+        dialogs.messageBox(Notice, error);
+        return false;
+    }
+    dialogs.messageBox(Notice, QStringLiteral("バックアップしました。"));
+    return true;
+}
+
+bool restore(Dialogs &dialogs, const AppFolders &folders, const std::function<void()> &reload)
+{
+    const QString folder = dialogs.folderName(
+        QStringLiteral("バックアップファイルの保存先フォルダを選択してください"), QString());
+    if (folder.isEmpty())
+        return false;
+    if (const QString problem = DatabaseRestore::problem(folder); !problem.isEmpty()) {
+        dialogs.messageBox(Notice, problem);
+        return false;
+    }
+    const QString question =
+        QStringLiteral("バックアップファイルで上書きします。現在のデータは上書きされます。\r\n"
+                       "実行してもよろしいですか？");
+    if (!dialogs.confirmOkCancel(Notice, question))
+        return false;
+    if (const QString error = DatabaseRestore::restore(folders.database, folder);
+        !error.isEmpty()) {
+        dialogs.messageBox(Notice, error);
+        return false;
+    }
+    if (reload)
+        reload();
+    dialogs.messageBox(Notice, QStringLiteral("リストアしました。"));
+    return true;
+}
+
+} // namespace BackupCommands

@@ -1,0 +1,38 @@
+#include "exchange/CsvExportCommand.h"
+
+#include "app/AppFolders.h"
+#include "app/Dialogs.h"
+
+#include <QFileInfo>
+
+namespace CsvExportCommand {
+
+QString doneMessage(int replaced)
+{
+    QString text = QStringLiteral("CSVファイル出力しました。");
+    if (replaced > 0)
+        text += QStringLiteral("\r\nShift_JISで書けない文字%1個を「?」に置き換えました。")
+                    .arg(replaced);
+    return text;
+}
+
+bool run(Dialogs &dialogs, const AppFolders &folders, CsvExport::Table table)
+{
+    QString path =
+        dialogs.saveFileName(QString(), folders.work, QStringLiteral("CSVファイル(csv) (*.csv)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    const CsvExport::Result result = CsvExport::write(table, folders.addressDbPath(), path);
+    if (!result.written) {
+        dialogs.messageBox(QStringLiteral("確認"),
+                           QStringLiteral("CSVファイルを書き込めませんでした。\r\n%1\r\n%2")
+                               .arg(path, result.error));
+        return false;
+    }
+    dialogs.messageBox(QStringLiteral("確認"), doneMessage(result.replaced));
+    return true;
+}
+
+} // namespace CsvExportCommand

@@ -1,0 +1,87 @@
+#include "store/DatabaseSchema.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult
+{
+    int exitCode = -1;
+    QString err;
+};
+
+CliResult runCli(const QString &dataHome, const QStringList &arguments)
+{
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(ORVANEL_DIST_DIR "/orvanel-cli"), arguments);
+    if (!cli.waitForFinished(30000))
+        return {};
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+QString firstDestination(const QString &database)
+{
+    SQLiteTable table = SQLiteDatabase(database + QStringLiteral("/addressXe2.db3"))
+                            .getTable(QStringLiteral("SELECT NAMAE1 FROM address"));
+    return table.eof() ? QString() : table.fieldAsString(0);
+}
+
+// A nightly job: back up, export, and later restore, all without a window.
+TEST(CliExchange, BackupExportAndRestoreTheUsersData)
+{
+    QTemporaryDir home;
+    QTemporaryDir files;
+    const QString database = home.filePath(QStringLiteral("orvanel/database"));
+    ASSERT_TRUE(QDir().mkpath(database));
+    createAddressDb(database + QStringLiteral("/addressXe2.db3"));
+    createMembersDb(database + QStringLiteral("/membersXe2.db3"));
+    const auto rename = [&](const QString &name) {
+        SQLiteDatabase(database + QStringLiteral("/addressXe2.db3"))
+            .execSQL(QStringLiteral("DELETE FROM address"));
+        SQLiteDatabase(database + QStringLiteral("/addressXe2.db3"))
+            .execSQL(QStringLiteral("INSERT INTO address(NAMAE1) VALUES(?)"), {name});
+    };
+    rename(QStringLiteral("夜の宛先"));
+
+    const QString backup = files.filePath(QStringLiteral("nightly"));
+    ASSERT_TRUE(QDir().mkpath(backup));
+    CliResult run = runCli(home.path(), {QStringLiteral("backup"), backup});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+    run = runCli(home.path(), {QStringLiteral("backup"), backup});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("指定されたファイルは既に存在します")));
+
+    const QString destinations = files.filePath(QStringLiteral("destinations.csv"));
+    const QString senders = files.filePath(QStringLiteral("senders.csv"));
+    run = runCli(home.path(), {QStringLiteral("export"), QStringLiteral("--edition"),
+                               QStringLiteral("20"), destinations, senders});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile file(destinations);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QStringDecoder("windows-31j")
+            .decode(file.readAll())
+            .endsWith(QStringLiteral("\r\n\"夜の宛先\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\r\n")));
+    EXPECT_TRUE(QFile::exists(senders));
+
+    rename(QStringLiteral("昼の宛先"));
+    run = runCli(home.path(), {QStringLiteral("restore"), backup});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(firstDestination(database), QStringLiteral("夜の宛先"));
+
+    run = runCli(home.path(), {QStringLiteral("restore"), files.filePath(QStringLiteral("none"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("データベースファイルが見つかりません。")));
+    EXPECT_EQ(firstDestination(database), QStringLiteral("夜の宛先"));
+}
+
+} // namespace
