@@ -18,8 +18,8 @@ QString doneMessage(int replaced)
 
 bool run(Dialogs &dialogs, const AppFolders &folders, CsvExport::Table table)
 {
-    QString path =
-        dialogs.saveFileName(QString(), folders.work, QStringLiteral("CSVファイル(csv) (*.csv)"));
+    QString path = dialogs.saveFileName(QStringLiteral("CSVファイル出力"), folders.work,
+                                        QStringLiteral("CSVファイル(csv) (*.csv)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -76,7 +76,9 @@ QString QtDialogs::saveFileName(const QString &caption, const QString &folder,
 
 QString QtDialogs::folderName(const QString &caption, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(mOwner, caption, folder);
+    // Folders only, and no button for making one.
+    return QFileDialog::getExistingDirectory(mOwner, caption, folder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
