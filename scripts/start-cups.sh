@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Starts the print spooler if it is not running and adds the print queue
-# "OrvanelPDF", which writes every job as a PDF file (cups-pdf), for the tests
-# that print through a real spooler. Running it again changes nothing.
+# Starts the print spooler if it is not running and adds two print queues that
+# write every job as a PDF file (cups-pdf), for the tests that print through a
+# real spooler: "OrvanelPDF" prints on the whole paper, "OrvanelPDFMargins"
+# reports a printable area inset by 8.5 points across and 11.5 points down on
+# A4, as many real printers do. Both keep text as vector outlines (pdftops as
+# the PostScript renderer), so positions read back exactly. Running it again
+# changes nothing.
 set -euo pipefail
 
 queue=OrvanelPDF
@@ -35,9 +39,21 @@ if ! lpstat -r 2>/dev/null | grep -q "is running"; then
     fi
 fi
 
-if ! lpstat -p "$queue" >/dev/null 2>&1; then
-    "${sudo[@]}" lpadmin -p "$queue" -v cups-pdf:/ -E -m "$model"
-fi
-"${sudo[@]}" cupsenable "$queue"
-"${sudo[@]}" cupsaccept "$queue"
-echo "start-cups: queue $queue is ready."
+margins_ppd=$(mktemp --suffix=.ppd)
+trap 'rm -f "$margins_ppd"' EXIT
+sed -E 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "8.5 11.5 586.5 830.5"|' \
+    "/usr/share/ppd/${model#lsb/usr/}" >"$margins_ppd"
+
+add_queue() { # name, then how lpadmin gets its driver
+    local name=$1
+    shift
+    if ! lpstat -p "$name" >/dev/null 2>&1; then
+        "${sudo[@]}" lpadmin -p "$name" -v cups-pdf:/ -E "$@"
+    fi
+    "${sudo[@]}" lpadmin -p "$name" -o pdftops-renderer-default=pdftops
+    "${sudo[@]}" cupsenable "$name"
+    "${sudo[@]}" cupsaccept "$name"
+    echo "start-cups: queue $name is ready."
+}
+add_queue "$queue" -m "$model"
+add_queue OrvanelPDFMargins -P "$margins_ppd"

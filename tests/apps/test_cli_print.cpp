@@ -2,26 +2,24 @@
 #include "store/DatabaseSchema.h"
 #include "store/DbAccess.h"
 #include "store/SQLiteDatabase.h"
+#include "support/PrintedPdf.h"
 #include "text/TextFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
+using namespace PrintedPdf;
+
 const QString Queue = QStringLiteral("OrvanelPDF");
+const QString JobPrefix = QStringLiteral("draymo_xe2");
 
 // The edition-40 form: whole-form offset 3, 2 mm; a vertical line at X = 10 mm
 // from Y = 20 to 60, a horizontal one at Y = 15 from X = 30 to 80, and the
@@ -39,23 +37,6 @@ struct CliResult
     QString out;
     QString err;
 };
-
-struct ToolRun
-{
-    int exitCode = -1;
-    QString output;
-};
-
-ToolRun run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAll())};
-}
 
 // A data home with three destinations and the form above as the edition's style.
 class CliPrintTest : public ::testing::Test
@@ -121,59 +102,13 @@ int qtPdfPages(const QString &file)
                    .count(QRegularExpression(QStringLiteral("/Type /Page\\s"))));
 }
 
-bool popplerInstalled()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
-}
-
-int pdfinfoPages(const QString &file)
-{
-    const ToolRun info = run(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.output);
-    return info.exitCode == 0 && pages.hasMatch() ? pages.captured(1).toInt() : -1;
-}
-
-// One page of a PDF at a resolution, cut to a region of device pixels.
-QImage rasterise(const QString &file, int page, int dpi, const QRect &region)
-{
-    QTemporaryDir dir;
-    const QString stem = dir.filePath(QStringLiteral("page"));
-    const QString p = QString::number(page);
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), p, QStringLiteral("-l"),
-         p, QStringLiteral("-x"), QString::number(region.x()), QStringLiteral("-y"),
-         QString::number(region.y()), QStringLiteral("-W"), QString::number(region.width()),
-         QStringLiteral("-H"), QString::number(region.height()), QStringLiteral("-gray"),
-         QStringLiteral("-png"), QStringLiteral("-singlefile"), file, stem});
-    return QImage(stem + QStringLiteral(".png"));
-}
-
-// Middle of the dark run along a row or a column, in device pixels.
-double darkCentre(const QImage &image, bool alongRow, int at)
-{
-    int first = -1;
-    int last = -1;
-    const int length = alongRow ? image.width() : image.height();
-    for (int i = 0; i < length; ++i) {
-        const QPoint p = alongRow ? QPoint(i, at) : QPoint(at, i);
-        if (qGray(image.pixel(p)) < 128) {
-            if (first < 0)
-                first = i;
-            last = i;
-        }
-    }
-    return first < 0 ? -1000 : (first + last + 1) / 2.0;
-}
-
 // The lines of the form land where the printer's own geometry puts them: the
-// printable area's offset on the paper plus trunc((offset + X) × dpi / 25.4).
-void expectLinesInPlace(const QString &pdf, const QRect &paper, const QRect &page, int dpi)
+// printable area's corner plus trunc((offset + X) × dpi / 25.4).
+void expectLinesInPlace(const QString &pdf, const QRect &printable, int dpi)
 {
     const double perMm = std::nearbyint(dpi / 25.4 * 10000) / 10000;
-    const int left = page.left() - paper.left();
-    const int top = page.top() - paper.top();
+    const int left = printable.left();
+    const int top = printable.top();
     const int lineX = left + int((3 + 10) * perMm);
     const int lineY = top + int((2 + 15) * perMm);
     const int midY = top + int((2 + 40) * perMm);
@@ -212,9 +147,7 @@ TEST_F(CliPrintTest, PrintsSinglesAndBatchesAsPdf)
         }
         CurrentPrinter printer;
         printer.selectPdf(batch);
-        expectLinesInPlace(batch, printer.printer().paperRect(QPrinter::DevicePixel).toRect(),
-                           printer.printer().pageRect(QPrinter::DevicePixel).toRect(),
-                           printer.printer().resolution());
+        expectLinesInPlace(batch, printer.printableArea(), printer.printer().resolution());
     }
 
     // One destination, two sheets without history: two one-page files.
@@ -279,30 +212,6 @@ TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
     EXPECT_TRUE(historyNames().isEmpty());
 }
 
-// Where the PDF queue's backend writes a job of the user running the tests.
-QString queueOutputFolder()
-{
-    QString folder = QStringLiteral("/var/spool/cups-pdf/${USER}");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QString &line : QString::fromUtf8(conf.readAll()).split(u'\n')) {
-            if (line.startsWith(QStringLiteral("Out ")))
-                folder = line.mid(4).trimmed();
-        }
-    }
-    const passwd *user = getpwuid(getuid());
-    if (!user)
-        return {};
-    folder.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(user->pw_dir));
-    folder.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(user->pw_name));
-    return folder;
-}
-
-QStringList jobFiles(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("draymo_xe2*.pdf")}, QDir::Files);
-}
-
 TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)
 {
     if (QPrinterInfo::printerInfo(Queue).isNull())
@@ -311,7 +220,7 @@ TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)
     if (!popplerInstalled())
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
     const QString folder = queueOutputFolder();
-    const QStringList before = jobFiles(folder);
+    const QStringList before = jobFiles(folder, JobPrefix);
 
     const CliResult result = print({QStringLiteral("--destination"), QStringLiteral("1"),
                                     QStringLiteral("--destination"), QStringLiteral("2"),
@@ -321,26 +230,14 @@ TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)
     EXPECT_EQ(historyNames().size(), 3);
 
     // The spooler hands the job to its backend, which writes the file later.
-    QString written;
-    QElapsedTimer waited;
-    waited.start();
-    while (written.isEmpty() && waited.elapsed() < 60000) {
-        for (const QString &name : jobFiles(folder)) {
-            if (!before.contains(name) && pdfinfoPages(folder + u'/' + name) > 0)
-                written = folder + u'/' + name;
-        }
-        if (written.isEmpty())
-            QThread::msleep(250);
-    }
+    const QString written = waitForNewJob(folder, JobPrefix, before);
     ASSERT_FALSE(written.isEmpty()) << "no new PDF from the queue in " << folder.toStdString();
-    EXPECT_EQ(pdfinfoPages(written), 3);
+    EXPECT_EQ(pages(written), 3);
 
     // The queue's own geometry, as the program reads it.
     CurrentPrinter printer;
     ASSERT_TRUE(printer.selectPrinter(Queue));
-    expectLinesInPlace(written, printer.printer().paperRect(QPrinter::DevicePixel).toRect(),
-                       printer.printer().pageRect(QPrinter::DevicePixel).toRect(),
-                       printer.printer().resolution());
+    expectLinesInPlace(written, printer.printableArea(), printer.printer().resolution());
     QFile::remove(written);
 }
 

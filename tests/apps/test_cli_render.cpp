@@ -1,3 +1,5 @@
+#include "support/PrintedPdf.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -101,6 +103,68 @@ TEST(CliRender, ErrorsGoToStandardErrorWithFailure)
         const CliRun run = render(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.message;
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
+    }
+}
+
+// Dark area in mm² of the band of rows from top to bottom (mm) of an image at dpi.
+double inkMm2(const QImage &image, int dpi, double top, double bottom)
+{
+    qint64 dark = 0;
+    const int last = std::min(image.height(), int(bottom * dpi / 25.4));
+    for (int y = int(top * dpi / 25.4); y < last; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    }
+    return dark * (25.4 / dpi) * (25.4 / dpi);
+}
+
+// The same line of text plain (at Y = 10 mm), filled bold (mode 2, Y = 30)
+// and with the bold decoration (Y = 50) in a face that has no bold of its own:
+// bold carries the same weight on the preview, on a printer's raster and in a
+// PDF, clearly heavier than plain.
+TEST(CliRender, BoldWeighsTheSameOnEveryTarget)
+{
+    QTemporaryDir dir;
+    const QString style = QStringLiteral(ORVANEL_FIXTURES "/cli/bold_texts.sle");
+    struct Target
+    {
+        const char *name;
+        QStringList arguments;
+        int dpi;
+        QImage image;
+    } targets[] = {
+        {"preview", {QStringLiteral("--preview")}, 105, {}},
+        {"printer raster", {QStringLiteral("--print")}, 600, {}},
+        {"printer pdf", {QStringLiteral("--print")}, 600, {}},
+    };
+    for (Target &target : targets) {
+        const bool pdf = QByteArray(target.name).endsWith("pdf");
+        const QString out = dir.filePath(QString::fromLatin1(target.name) +
+                                         (pdf ? QStringLiteral(".pdf") : QStringLiteral(".png")));
+        const CliRun run = render(
+            QStringList{style, out, QStringLiteral("--dpi"), QString::number(target.dpi)} +
+            target.arguments + QStringList{QStringLiteral("--page"), QStringLiteral("210x90")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        if (!pdf) {
+            target.image = QImage(out);
+        } else if (PrintedPdf::popplerInstalled()) {
+            target.image = PrintedPdf::rasterise(out, 1, target.dpi, QRect(0, 0, 4961, 2126));
+        }
+    }
+    for (const Target &target : targets) {
+        if (target.image.isNull())
+            continue;
+        const double plain = inkMm2(target.image, target.dpi, 9, 26);
+        const double filled = inkMm2(target.image, target.dpi, 29, 46) / plain;
+        const double bold = inkMm2(target.image, target.dpi, 49, 66) / plain;
+        const double previewPlain = inkMm2(targets[0].image, targets[0].dpi, 9, 26);
+        EXPECT_NEAR(plain, previewPlain, previewPlain * 0.1) << target.name;
+        EXPECT_GT(filled, 1.5) << target.name;
+        EXPECT_GT(bold, 1.5) << target.name;
+        EXPECT_NEAR(filled, inkMm2(targets[0].image, targets[0].dpi, 29, 46) / previewPlain, 0.2)
+            << target.name;
+        EXPECT_NEAR(bold, inkMm2(targets[0].image, targets[0].dpi, 49, 66) / previewPlain, 0.2)
+            << target.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
 #include "app/UserSettings.h"
+#include "render/PaperNumbers.h"
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
@@ -167,6 +168,37 @@ TEST_P(ShippedStyles, IsAStyleFileThatDrawsTheFormOnThePreviewOnly)
     EXPECT_NO_THROW(print = draw(mSession->styleLines, true));
     EXPECT_GT(inkedPixels(preview), 10000);
     EXPECT_EQ(inkedPixels(print), 0);
+}
+
+// The far corner of the ink, in pixels; (-1, -1) on a blank image.
+QPoint inkExtent(const QImage &image)
+{
+    QPoint far(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & 0xffffff) != 0xffffff)
+                far = QPoint(std::max(far.x(), x), y);
+        }
+    }
+    return far;
+}
+
+TEST_P(ShippedStyles, FitsThePaperItsHeaderNames)
+{
+    StyleDocument style(*mSession);
+    ASSERT_TRUE(style.open(path()));
+    const std::optional<QPageSize::PageSizeId> paper =
+        PaperNumbers::pageSize(style.header().paperSize);
+    ASSERT_TRUE(paper) << style.header().paperSize;
+    QSizeF sheet = QPageSize(*paper).size(QPageSize::Millimeter);
+    if (style.header().landscape)
+        sheet.transpose();
+    // Room for a printer that cannot print within 5 mm of any edge.
+    constexpr double Unprintable = 2 * 5;
+    const QPoint far = inkExtent(draw(mSession->styleLines, false));
+    EXPECT_LE(far.x() * 25.4 / 96, sheet.width() - Unprintable);
+    EXPECT_LE(far.y() * 25.4 / 96, sheet.height() - Unprintable);
 }
 
 TEST_P(ShippedStyles, TakesEveryDatumItsEditionsDataButtonsName)

@@ -150,7 +150,9 @@ class Style:
         # No "header" item: the whole-form offset corrects where the printer puts
         # the form, so the preview keeps the data in their boxes unless the user
         # asks to see the offset ("全体位置も反映させる"), which moves both alike.
-        header = "header;Ver1.2;0;0;0;0;401;110;0;0;;"
+        # Paper 9 (A4), landscape: every form is wider than A4 portrait leaves
+        # room for, and a printer the user has not set up takes this paper.
+        header = "header;Ver1.2;0;0;9;1;401;110;0;0;;"
         return [header] + self.form + self.fill
 
     def write(self, path):

@@ -49,6 +49,11 @@ void CliSession::error(const QString &text)
     mErr.flush();
 }
 
+PrinterCalibrations CliSession::calibrations() const
+{
+    return PrinterCalibrations(folders().printerCalibrationFile());
+}
+
 QString CliSession::firstSenderId() const
 {
     QStringList rows;

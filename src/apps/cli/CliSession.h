@@ -2,6 +2,7 @@
 
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
+#include "render/PrinterCalibrations.h"
 
 #include <QTextStream>
 
@@ -28,6 +29,8 @@ public:
     void error(const QString &text);
     // The sender the main window shows first: the first row of its sender list.
     QString firstSenderId() const;
+    // The printers' calibrations kept in the edition's work folder.
+    PrinterCalibrations calibrations() const;
 
 private:
     QString mVerb;

@@ -7,6 +7,7 @@
 #include "printing/PrintJobs.h"
 #include "printing/PrintRequest.h"
 #include "render/PreviewLayout.h"
+#include "render/PrinterCalibrations.h"
 #include "render/StyleRenderer.h"
 #include "store/SQLiteException.h"
 #include "text/ConversionError.h"
@@ -151,14 +152,19 @@ int print(const Request &request)
         return 1;
     }
 
+    // The printer and paper the window would print on, then the target asked for.
     CurrentPrinter printer;
+    printer.DevModeLoadFromFile(session.folders().printerSettingsFile(), cli.dialogs());
+    cli.reportShown();
+    const PrinterCalibrations calibrations = cli.calibrations();
+    printer.setCalibrations(&calibrations);
     if (request.pdf.isEmpty()) {
-        if (!printer.selectPrinter(request.printer)) {
+        if (!printer.redirectTo(request.printer)) {
             cli.error(QStringLiteral("no printer named '%1' is installed").arg(request.printer));
             return 1;
         }
     } else {
-        printer.selectPdf(request.pdf);
+        printer.redirectToPdf(request.pdf);
     }
 
     // The edition's style and first composition, as at start-up.
@@ -167,6 +173,8 @@ int print(const Request &request)
     if (!waybill.open(session.folders().styleFolder() + u'/' + styleFile))
         return 1;
     WaybillComposer &composer = waybill.composer;
+    if (!QFileInfo::exists(session.folders().printerSettingsFile()))
+        printer.usePaperOf(waybill.style.header().paperSize, waybill.style.header().landscape);
 
     PrintRequest print;
     print.copies = request.copies;

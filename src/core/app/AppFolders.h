@@ -32,6 +32,11 @@ struct AppFolders
     {
         return work + QStringLiteral("/ini/") + exeBaseName + QStringLiteral(".xml");
     }
+    // Each printer's correction of where it prints; shared by every run of the edition.
+    QString printerCalibrationFile() const
+    {
+        return confFolder() + QStringLiteral("/printer-calibration.ini");
+    }
     QString singleDataFile() const { return confFolder() + QStringLiteral("/singledata.txt"); }
     QString addressDbPath() const { return database + QStringLiteral("/addressXe2.db3"); }
     QString membersDbPath() const { return database + QStringLiteral("/membersXe2.db3"); }

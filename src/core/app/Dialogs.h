@@ -3,6 +3,7 @@
 #include "app/FontChoice.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,6 +27,11 @@ public:
     // A one-line input; nothing when cancelled.
     virtual std::optional<QString> inputText(const QString &caption, const QString &prompt,
                                              const QString &initial) = 0;
+    // Several one-line inputs in one dialog, a label and a first value each;
+    // nothing when cancelled.
+    virtual std::optional<QStringList> inputTexts(const QString &caption, const QString &prompt,
+                                                  const QStringList &labels,
+                                                  const QStringList &initial) = 0;
     // File and folder choices give the empty text when cancelled.
     virtual QString openFileName(const QString &caption, const QString &folder,
                                  const QString &filter) = 0;

@@ -43,6 +43,16 @@ std::optional<QString> ScriptedDialogs::inputText(const QString &caption, const 
     return answer.toString();
 }
 
+std::optional<QStringList> ScriptedDialogs::inputTexts(const QString &caption,
+                                                       const QString &prompt, const QStringList &,
+                                                       const QStringList &)
+{
+    const QVariant answer = record(QStringLiteral("inputs"), caption, prompt);
+    if (!answer.isValid())
+        return std::nullopt;
+    return answer.toStringList();
+}
+
 QString ScriptedDialogs::openFileName(const QString &caption, const QString &folder,
                                       const QString &)
 {

@@ -1,5 +1,7 @@
 #include "render/FilledTextCache.h"
 
+#include "render/SyntheticBold.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -12,16 +14,31 @@ QString outlineKey(const QFont &font, const QString &text)
 
 } // namespace
 
-QPainterPath FilledTextCache::outline(const QFont &font, const QString &text)
+FilledTextCache::Outline FilledTextCache::outline(const QFont &font, const QString &text)
 {
     const QString key = outlineKey(font, text);
-    if (const QPainterPath *cached = mOutlines.object(key))
+    if (const Outline *cached = mOutlines.object(key))
         return *cached;
-    auto *path = new QPainterPath;
-    path->addText(0, QFontMetrics(font).ascent(), font, text);
-    const QPainterPath result = *path;
-    mOutlines.insert(key, path, int(std::max<qsizetype>(1, path->elementCount())));
+    auto *made = new Outline;
+    const int ascent = QFontMetrics(font).ascent();
+    if (SyntheticBold::applies(font)) {
+        made->glyphs.addText(0, ascent, SyntheticBold::regular(font), text);
+        made->widening = SyntheticBold::widening(made->glyphs, font.pixelSize());
+    } else {
+        made->glyphs.addText(0, ascent, font, text);
+    }
+    const Outline result = *made;
+    mOutlines.insert(
+        key, made,
+        int(std::max<qsizetype>(1, made->glyphs.elementCount() + made->widening.elementCount())));
     return result;
+}
+
+void FilledTextCache::Outline::fill(QPainter &painter, const QBrush &brush, QPointF at) const
+{
+    painter.fillPath(glyphs.translated(at), brush);
+    if (!widening.isEmpty())
+        painter.fillPath(widening.translated(at), brush);
 }
 
 QImage FilledTextCache::filled(const QFont &font, const QString &text, QSize area, QColor top,
@@ -40,7 +57,7 @@ QImage FilledTextCache::filled(const QFont &font, const QString &text, QSize are
     image->fill(Qt::transparent);
     {
         QPainter painter(image);
-        painter.fillPath(outline(font, text), rowBrush(top, bottom, h, area.height(), 0));
+        outline(font, text).fill(painter, rowBrush(top, bottom, h, area.height(), 0), QPointF());
     }
     const QImage result = *image;
     mImages.insert(key, image, int(std::max<qsizetype>(1, image->sizeInBytes() / 1024)));

@@ -8,14 +8,23 @@
 #include <QPainterPath>
 #include <QString>
 
+class QPainter;
+
 // Bold texts are drawn by filling their glyph outlines, and taking the outline
 // of a text costs far more than drawing it. Outlines, and for pixel targets the
 // filled result, are kept across passes.
 class FilledTextCache
 {
 public:
-    // The outline of text in font, with the top-left of its first cell at (0, 0).
-    QPainterPath outline(const QFont &font, const QString &text);
+    // The outline of text in font, with the top-left of its first cell at (0, 0):
+    // the glyphs, and the band that widens them where the face has no bold.
+    struct Outline
+    {
+        QPainterPath glyphs;
+        QPainterPath widening;
+        void fill(QPainter &painter, const QBrush &brush, QPointF at) const;
+    };
+    Outline outline(const QFont &font, const QString &text);
     // The outline filled with rows stepping from top to bottom over h rows (one
     // colour when they are equal), cut to `area` from the cell's top-left, on a
     // transparent ground.
@@ -28,6 +37,6 @@ public:
     static QBrush rowBrush(QColor top, QColor bottom, int h, int rows, int firstRow);
 
 private:
-    QCache<QString, QPainterPath> mOutlines{20000};
+    QCache<QString, Outline> mOutlines{20000};
     QCache<QString, QImage> mImages{64 * 1024}; // kilobytes
 };

@@ -46,8 +46,7 @@ PreviewLayout PreviewLayout::compute(const PrinterMetrics &printer, Fixed4 scree
     layout.sheet = QSize(int(across(Fixed4::fromInt(printer.physWmm)).nearest()),
                          int(down(Fixed4::fromInt(printer.physHmm)).nearest()));
     layout.surface =
-        QRect(int(across(Fixed4::fromInt(printer.offXmm)).nearest()),
-              int(down(Fixed4::fromInt(printer.offYmm)).nearest()),
+        QRect(int(across(printer.offXmm).nearest()), int(down(printer.offYmm).nearest()),
               int(across(printer.pageWmm).truncated()), int(down(printer.pageHmm).truncated()));
     layout.blanked =
         QSize(int(across(printer.pageWmm).nearest()), int(down(printer.pageHmm).nearest()));

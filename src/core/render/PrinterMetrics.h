@@ -5,14 +5,15 @@
 #include <QRect>
 
 // The printer's geometry in the units the renderer and the preview use: its
-// resolution and, in whole millimetres, the paper, the printable area and
-// where the printable area starts on the paper.
+// resolution, the paper and the printable area in whole millimetres, and where
+// the printable area starts on the paper, exactly, since the preview puts the
+// drawing surface there to the screen pixel.
 struct PrinterMetrics
 {
     Fixed4 dpiX = Fixed4::fromInt(600);
     Fixed4 dpiY = Fixed4::fromInt(600);
-    qint64 offXmm = 0;
-    qint64 offYmm = 0;
+    Fixed4 offXmm;
+    Fixed4 offYmm;
     qint64 physWmm = 210;
     qint64 physHmm = 297;
     Fixed4 pageWmm = Fixed4::fromInt(210);

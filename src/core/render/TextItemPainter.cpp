@@ -6,6 +6,7 @@
 #include "render/ItemFieldReader.h"
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
+#include "render/SyntheticBold.h"
 #include "render/TextCharacters.h"
 
 #include <QFontMetrics>
@@ -129,7 +130,7 @@ void TextItemPainter::drawHorizontal(const Item &item, const QString &text, Fixe
     const int ascent = QFontMetrics(mCanvas.font()).ascent();
     if (item.pitch == Fixed4()) {
         const QPoint at = mContext.position(x, y);
-        mPainter.drawText(at.x(), at.y() + ascent, text);
+        drawRun(at.x(), at.y() + ascent, text);
         return;
     }
     const QStringList characters = textCharacters(leadingUnits(text, SteppedTextLimit));
@@ -165,7 +166,16 @@ void TextItemPainter::drawVertical(const Item &item, const QString &text, Fixed4
 void TextItemPainter::drawCharacter(const QString &character, Fixed4 x, Fixed4 y, int ascent)
 {
     const QPoint at = mContext.position(x, y);
-    mPainter.drawText(at.x(), at.y() + ascent, character);
+    drawRun(at.x(), at.y() + ascent, character);
+}
+
+void TextItemPainter::drawRun(int x, int baseline, const QString &text)
+{
+    const QFont &font = mCanvas.font();
+    if (SyntheticBold::applies(font))
+        SyntheticBold::drawText(mPainter, QPointF(x, baseline), font, text);
+    else
+        mPainter.drawText(x, baseline, text);
 }
 
 void TextItemPainter::drawFilled(const Item &item, const QString &text, Fixed4 x, Fixed4 y,
@@ -178,8 +188,8 @@ void TextItemPainter::drawFilled(const Item &item, const QString &text, Fixed4 x
     const int h = metrics.height();
     // Only the glyph outlines are filled, placed as the text would be drawn with
     // its cell's top-left at the anchor.
-    const QPainterPath outline = mFilledTexts.outline(font, text);
-    if (outline.isEmpty() || w <= 0 || h <= 0)
+    const FilledTextCache::Outline outline = mFilledTexts.outline(font, text);
+    if (outline.glyphs.isEmpty() || w <= 0 || h <= 0)
         return;
 
     // A solid fill covers the cell; a gradient has h + 1 rows, the last one
@@ -198,9 +208,9 @@ void TextItemPainter::drawFilled(const Item &item, const QString &text, Fixed4 x
     }
     // Vector targets keep the fill as a path.
     mPainter.save();
-    mPainter.setClipRect(area);
-    mPainter.fillPath(outline.translated(area.topLeft()),
-                      FilledTextCache::rowBrush(top, bottom, h, area.height(), area.top()));
+    mPainter.setClipRect(area, Qt::IntersectClip);
+    outline.fill(mPainter, FilledTextCache::rowBrush(top, bottom, h, area.height(), area.top()),
+                 area.topLeft());
     mPainter.restore();
 }
 

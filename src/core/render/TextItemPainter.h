@@ -55,6 +55,8 @@ private:
     void drawFilled(const Item &item, const QString &text, Fixed4 x, Fixed4 y, QColor top);
     void drawRotated(const Item &item, const QString &text, Fixed4 x, Fixed4 y);
     void drawCharacter(const QString &character, Fixed4 x, Fixed4 y, int ascent);
+    // Text in the canvas font with its baseline starting at (x, baseline).
+    void drawRun(int x, int baseline, const QString &text);
     int rotatedCellHeight(int size) const;
 
     RenderCanvas &mCanvas;

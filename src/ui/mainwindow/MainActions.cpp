@@ -31,6 +31,7 @@ constexpr MenuEntry Entries[] = {
     {"N1", "ActionPrint1", nullptr, "単票印刷", "Ctrl+P"},
     {"N1", "ActionPrint2", nullptr, "連票印刷", ""},
     {"N1", "N37", nullptr, "用紙設定", ""},
+    {"N1", "ActionCalibrate", nullptr, "印刷位置の校正…", ""},
     {"N1", nullptr, nullptr, nullptr, ""},
     {"N1", "ActionExit", nullptr, "終了(&X)", ""},
     {"N2", "ActionPreview", nullptr, "プレビュー", ""},

@@ -75,9 +75,12 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
     , mHistory(mSession)
     , mPrintJobs(mSession, mRenderer, mPrinter, mComposer,
                  [this](const PrinterMetrics &metrics) { return printerChanged(metrics); })
+    , mCalibrations(mSession.folders().printerCalibrationFile())
+    , mCalibration(mSession, mPrinter, mCalibrations)
     , mStyle(new StyleDocument(mSession, this))
 {
     setObjectName(QStringLiteral("fdraymo"));
+    mPrinter.setCalibrations(&mCalibrations);
     buildPages();
     runCreationSequence();
     createDialogs();
@@ -322,6 +325,8 @@ void MainWindow::connectPrinting()
         redrawPreview();
     });
     connect(enable("N37"), &QAction::triggered, this, [this] { mPrintJobs.printerSetup(); });
+    connect(enable("ActionCalibrate"), &QAction::triggered, this,
+            [this] { reportErrors(mDialogs, [this] { mCalibration.run(); }); });
 }
 
 PrintRequest MainWindow::printRequest() const
@@ -523,6 +528,10 @@ void MainWindow::styleReplaced()
     const QSignalBlocker noY(mToolStrip->ofybox());
     mToolStrip->ofxbox()->setValue(mStyle->header().offsetX);
     mToolStrip->ofybox()->setValue(mStyle->header().offsetY);
+    // Until the user sets the printer up, the form's own paper is used, so the
+    // whole form fits on it.
+    if (!QFileInfo::exists(mSession.folders().printerSettingsFile()))
+        mPrinter.usePaperOf(mStyle->header().paperSize, mStyle->header().landscape);
     readPrinterMetrics();
     redrawPreview();
 }

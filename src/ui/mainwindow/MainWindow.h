@@ -4,8 +4,10 @@
 #include "app/Session.h"
 #include "history/HistoryRecorder.h"
 #include "platform/QtDialogs.h"
+#include "printing/CalibrationCommand.h"
 #include "printing/CurrentPrinter.h"
 #include "printing/PrintJobs.h"
+#include "render/PrinterCalibrations.h"
 #include "render/StyleRenderer.h"
 #include "style/StyleItemServices.h"
 #include "waybill/WaybillComposer.h"
@@ -109,6 +111,8 @@ private:
     HistoryRecorder mHistory;
     PrintJobs mPrintJobs;
     CurrentPrinter mPrinter;
+    PrinterCalibrations mCalibrations;
+    CalibrationCommand mCalibration;
     StyleDocument *mStyle = nullptr;
     MainActions *mActions = nullptr;
     ToolStrip *mToolStrip = nullptr;

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -60,6 +64,33 @@ std::optional<QString> QtDialogs::inputText(const QString &caption, const QStrin
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QStringList> QtDialogs::inputTexts(const QString &caption, const QString &prompt,
+                                                 const QStringList &labels,
+                                                 const QStringList &initial)
+{
+    QDialog dialog(mOwner);
+    dialog.setWindowTitle(caption);
+    auto *form = new QFormLayout(&dialog);
+    auto *heading = new QLabel(prompt);
+    heading->setWordWrap(true);
+    form->addRow(heading);
+    QList<QLineEdit *> fields;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        fields << new QLineEdit(initial.value(i));
+        form->addRow(labels.at(i), fields.last());
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QStringList texts;
+    for (const QLineEdit *field : fields)
+        texts << field->text();
+    return texts;
 }
 
 QString QtDialogs::openFileName(const QString &caption, const QString &folder,

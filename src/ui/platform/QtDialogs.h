@@ -19,6 +19,9 @@ public:
     bool confirmYesNo(const QString &heading, const QString &text) override;
     std::optional<QString> inputText(const QString &caption, const QString &prompt,
                                      const QString &initial) override;
+    std::optional<QStringList> inputTexts(const QString &caption, const QString &prompt,
+                                          const QStringList &labels,
+                                          const QStringList &initial) override;
     QString openFileName(const QString &caption, const QString &folder,
                          const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &folder,

@@ -1,10 +1,51 @@
 #include "printing/CurrentPrinter.h"
 
 #include "app/Dialogs.h"
+#include "render/PaperNumbers.h"
+#include "render/PrinterCalibrations.h"
 #include "render/PrinterSettingsFile.h"
 
 #include <QPageLayout>
+#include <QPainter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
+
+#include <cmath>
+
+namespace {
+
+// The print engine's key for the options handed to CUPS with a job, as a flat
+// list of names and values. Qt keeps the key among its private print-support
+// declarations; its value has been the same since Qt 5.
+const auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Options that would fit, scale or centre the page between us and the paper.
+const QList<std::pair<QString, QString>> UnscaledJob{
+    {QStringLiteral("print-scaling"), QStringLiteral("none")},
+    {QStringLiteral("fit-to-page"), QStringLiteral("false")},
+    {QStringLiteral("scaling"), QStringLiteral("100")},
+    {QStringLiteral("natural-scaling"), QStringLiteral("100")},
+};
+
+void setCupsOptions(QPrinter &printer, const QList<std::pair<QString, QString>> &wanted)
+{
+    QStringList options = printer.printEngine()->property(CupsOptionsKey).toStringList();
+    for (const auto &[name, value] : wanted) {
+        const qsizetype at = options.indexOf(name);
+        if (at >= 0 && at % 2 == 0 && at + 1 < options.size())
+            options[at + 1] = value;
+        else
+            options << name << value;
+    }
+    printer.printEngine()->setProperty(CupsOptionsKey, options);
+}
+
+int pointsToPixels(qreal points, int dpi)
+{
+    return int(std::lround(points * dpi / 72.0));
+}
+
+} // namespace
 
 CurrentPrinter::CurrentPrinter()
 {
@@ -14,16 +55,67 @@ CurrentPrinter::CurrentPrinter()
 PrinterMetrics CurrentPrinter::metrics() const
 {
     const QRect paper = mPrinter->paperRect(QPrinter::DevicePixel).toRect();
-    const QRect page = mPrinter->pageRect(QPrinter::DevicePixel).toRect();
-    return PrinterMetrics::fromDevicePixels(mPrinter->logicalDpiX(), mPrinter->logicalDpiY(), paper,
-                                            page);
+    return PrinterMetrics::fromDevicePixels(mPrinter->resolution(), mPrinter->resolution(), paper,
+                                            printableArea());
+}
+
+QRect CurrentPrinter::printableArea() const
+{
+    const QRect paper = mPrinter->paperRect(QPrinter::DevicePixel).toRect();
+    const QMarginsF margins = unprintableMargins();
+    const int dpi = mPrinter->resolution();
+    return paper.adjusted(pointsToPixels(margins.left(), dpi), pointsToPixels(margins.top(), dpi),
+                          -pointsToPixels(margins.right(), dpi),
+                          -pointsToPixels(margins.bottom(), dpi));
+}
+
+QMarginsF CurrentPrinter::unprintableMargins() const
+{
+    if (mPrinter->outputFormat() != QPrinter::NativeFormat)
+        return {};
+    const QPageLayout layout = mPrinter->pageLayout();
+    const MarginsKey key{mPrinter->printerName(), layout.pageSize().id(),
+                         layout.pageSize().size(QPageSize::Point), layout.orientation()};
+    if (mMargins && mMargins->first == key)
+        return mMargins->second;
+    // A printer object of our own, fresh from the print system, whose layout
+    // is in points: a layout that a dialog has turned to millimetres holds the
+    // margins rounded.
+    QPrinter fresh(QPrinter::HighResolution);
+    fresh.setPrinterName(key.printer);
+    fresh.setPageSize(layout.pageSize());
+    fresh.setPageOrientation(key.orientation);
+    const QMarginsF margins = fresh.pageLayout().minimumMargins();
+    mMargins = std::pair{key, margins};
+    return margins;
+}
+
+void CurrentPrinter::prepareJob()
+{
+    // A dialog may have turned full-page mode off with a layout of its own.
+    mPrinter->setFullPage(true);
+    mPrinter->setCopyCount(1);
+    if (mPrinter->outputFormat() == QPrinter::NativeFormat)
+        setCupsOptions(*mPrinter, UnscaledJob);
+}
+
+void CurrentPrinter::placeOnPrintableArea(QPainter &painter, Correction correction) const
+{
+    const QRect area = printableArea();
+    painter.setTransform(QTransform::fromTranslate(area.left(), area.top()));
+    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+    if (correction == Correction::None || mPrinter->outputFormat() != QPrinter::NativeFormat ||
+        !mCalibrations)
+        return;
+    const PrinterCalibration calibration = mCalibrations->forPrinter(mPrinter->printerName());
+    if (!calibration.isIdentity())
+        painter.setTransform(calibration.transform(mPrinter->resolution()), true);
 }
 
 void CurrentPrinter::selectDefault()
 {
     mPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // Positions are measured from the printable area, as on the printer's own canvas.
-    mPrinter->setFullPage(false);
+    mPrinter->setFullPage(true);
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
     if (system.isNull() || !selectPrinter(system.printerName()))
         selectPdf(QString());
@@ -54,6 +146,31 @@ void CurrentPrinter::selectPdf(const QString &file)
     mPrinter->setCopyCount(1);
 }
 
+bool CurrentPrinter::redirectTo(const QString &printerName)
+{
+    if (QPrinterInfo::printerInfo(printerName).isNull())
+        return false;
+    PrinterSettings s = settings();
+    s.printerName = printerName;
+    s.outputFile.clear();
+    return apply(s);
+}
+
+void CurrentPrinter::redirectToPdf(const QString &file)
+{
+    PrinterSettings s = settings();
+    s.printerName.clear();
+    s.outputFile = file;
+    apply(s);
+}
+
+void CurrentPrinter::usePaperOf(int paperNumber, bool landscape)
+{
+    if (const std::optional<QPageSize::PageSizeId> paper = PaperNumbers::pageSize(paperNumber))
+        mPrinter->setPageSize(QPageSize(*paper));
+    mPrinter->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 PrinterSettings CurrentPrinter::settings() const
 {
     PrinterSettings s;
@@ -68,7 +185,11 @@ PrinterSettings CurrentPrinter::settings() const
     s.paperName = layout.pageSize().name();
     s.paperSizeMm = layout.pageSize().size(QPageSize::Millimeter);
     s.orientation = layout.orientation();
-    s.marginsMm = layout.margins(QPageLayout::Millimeter);
+    // What the printer reports it cannot print on; the program itself adds no margin.
+    const QMarginsF points = unprintableMargins();
+    constexpr qreal MmPerPoint = 25.4 / 72;
+    s.marginsMm = QMarginsF(points.left() * MmPerPoint, points.top() * MmPerPoint,
+                            points.right() * MmPerPoint, points.bottom() * MmPerPoint);
     s.paperSource = mPrinter->paperSource();
     s.resolution = mPrinter->resolution();
     s.duplex = mPrinter->duplex();
@@ -87,7 +208,6 @@ bool CurrentPrinter::apply(const PrinterSettings &s)
                               ? QPageSize(s.paperSizeMm, QPageSize::Millimeter, s.paperName)
                               : QPageSize(s.paperId));
     mPrinter->setPageOrientation(s.orientation);
-    mPrinter->setPageMargins(s.marginsMm, QPageLayout::Millimeter);
     if (s.resolution > 0)
         mPrinter->setResolution(s.resolution);
     mPrinter->setPaperSource(QPrinter::PaperSource(s.paperSource));

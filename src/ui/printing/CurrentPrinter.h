@@ -3,14 +3,24 @@
 #include "render/PrinterMetrics.h"
 #include "render/PrinterSettings.h"
 
+#include <QMarginsF>
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
 
 class Dialogs;
+class PrinterCalibrations;
+class QPainter;
 
 // The printer the program prints to: the system's default printer, or a PDF
 // printer on A4 where the machine has none, so the preview always has a sheet.
+//
+// Positions on a form are measured from the corner of the area the printer can
+// print, as the print system reports it for the chosen paper. The print
+// system's own page layout keeps its margins in whole points, so jobs are laid
+// out on the whole paper and the painter is moved to that corner here, to the
+// device pixel.
 class CurrentPrinter
 {
 public:
@@ -21,6 +31,27 @@ public:
     // Resolution, paper and printable area as they are now; read again after
     // every change of printer or paper.
     PrinterMetrics metrics() const;
+    // The printable area in device pixels, the paper's top-left at (0, 0).
+    QRect printableArea() const;
+    // The margins the printer cannot print on, in points, as the print system
+    // reports them for this printer, paper and orientation (none for PDF).
+    QMarginsF unprintableMargins() const;
+
+    // Before each job: the whole paper, one copy, and nothing that fits, scales
+    // or centres the page on its way to the printer.
+    void prepareJob();
+    // After the painter has begun a page: its origin on the printable area's
+    // corner, its drawing clipped to that area, and the printer's calibration
+    // applied when it has one.
+    enum class Correction
+    {
+        Calibrated,
+        None
+    };
+    void placeOnPrintableArea(QPainter &painter,
+                              Correction correction = Correction::Calibrated) const;
+    // The calibrations every print applies; none until set.
+    void setCalibrations(const PrinterCalibrations *calibrations) { mCalibrations = calibrations; }
 
     // The system's default printer, or PDF output, with all settings fresh.
     void selectDefault();
@@ -29,6 +60,16 @@ public:
     bool selectPrinter(const QString &name);
     // PDF output into the file, on A4.
     void selectPdf(const QString &file);
+    // Another installed printer, or PDF output, keeping the paper and options
+    // chosen so far; false, with the printer unchanged, when no printer of that
+    // name is installed.
+    bool redirectTo(const QString &printerName);
+    void redirectToPdf(const QString &file);
+
+    // The paper a style was laid out for (its header's paper number and
+    // orientation), for a printer the user has not set up; a paper number that
+    // names no paper keeps the printer's own.
+    void usePaperOf(int paperNumber, bool landscape);
 
     PrinterSettings settings() const;
     // The printer of the settings with their paper and options; false, with the
@@ -42,5 +83,17 @@ public:
     void DevModeLoadFromFile(const QString &path, Dialogs &dialogs);
 
 private:
+    struct MarginsKey
+    {
+        QString printer;
+        QPageSize::PageSizeId paper;
+        QSizeF paperPoints;
+        QPageLayout::Orientation orientation;
+        bool operator==(const MarginsKey &) const = default;
+    };
+
     std::unique_ptr<QPrinter> mPrinter;
+    const PrinterCalibrations *mCalibrations = nullptr;
+    // Asking the print system is slow; the answer holds for one printer and paper.
+    mutable std::optional<std::pair<MarginsKey, QMarginsF>> mMargins;
 };

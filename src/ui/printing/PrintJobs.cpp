@@ -31,7 +31,6 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
     // Every sheet is a job of its own with one copy; the data is not composed
     // again, so each sheet is what the preview shows.
     for (int job = 1; job <= request.copies; ++job) {
-        mPrinter.printer().setCopyCount(1);
         QPainter painter;
         if (!beginJob(painter, job))
             return result;
@@ -115,6 +114,7 @@ bool PrintJobs::beginJob(QPainter &painter, int job)
 {
     QPrinter &printer = mPrinter.printer();
     printer.setDocName(mSession.edition().exeName);
+    mPrinter.prepareJob();
     if (mJobStarting)
         mJobStarting(printer, job);
     if (painter.begin(&printer))
@@ -148,6 +148,7 @@ void PrintJobs::draw(QPainter &painter, const Pass &pass, const PrintRequest &re
     options.screenDpiX = pass.scale.screenDpiX;
     options.screenDpiY = pass.scale.screenDpiY;
     options.styleFolder = mSession.folders().styleFolder();
+    mPrinter.placeOnPrintableArea(painter);
     mRenderer.drawStyle(mCanvas, painter, true, pass.metrics.dpiX, pass.metrics.dpiY, options);
 }
 

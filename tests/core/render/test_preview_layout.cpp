@@ -5,15 +5,15 @@
 
 namespace {
 
-TEST(PrinterMetrics, WholeMillimetresFromDevicePixels)
+TEST(PrinterMetrics, PaperInWholeMillimetresAndTheInsetExactly)
 {
-    // A4 at 600 dpi: 4960 x 7016 pixels, printable area inset by 100 pixels (4.23 mm).
+    // A4 at 600 dpi: 4960 x 7016 pixels, printable area inset by 100 pixels (4.2333 mm).
     const PrinterMetrics m = PrinterMetrics::fromDevicePixels(600, 600, QRect(0, 0, 4960, 7016),
                                                               QRect(100, 100, 4760, 6816));
     EXPECT_EQ(m.physWmm, 210);
     EXPECT_EQ(m.physHmm, 297);
-    EXPECT_EQ(m.offXmm, 4);
-    EXPECT_EQ(m.offYmm, 4);
+    EXPECT_EQ(m.offXmm, Fixed4::fromRaw(42333));
+    EXPECT_EQ(m.offYmm, Fixed4::fromRaw(42333));
     EXPECT_EQ(m.pageWmm, Fixed4::fromInt(202)); // 201.5 mm rounds to even
     EXPECT_EQ(m.pageHmm, Fixed4::fromInt(289));
 }
@@ -23,8 +23,8 @@ TEST(PreviewLayout, SheetAndSurfaceFollowThePrinterAtTheZoom)
     PrinterMetrics printer;
     printer.physWmm = 208;
     printer.physHmm = 295;
-    printer.offXmm = 4;
-    printer.offYmm = 4;
+    printer.offXmm = Fixed4::fromInt(4);
+    printer.offYmm = Fixed4::fromInt(4);
     printer.pageWmm = Fixed4::fromInt(200);
     printer.pageHmm = Fixed4::fromInt(287);
     const Fixed4 dpi = Fixed4::fromInt(96);
@@ -40,6 +40,13 @@ TEST(PreviewLayout, SheetAndSurfaceFollowThePrinterAtTheZoom)
     EXPECT_EQ(at110.sy, 105);
     EXPECT_EQ(at110.surface.topLeft(), QPoint(17, 17)); // 16.63 rounds up
     EXPECT_EQ(at110.surface.width(), 831);              // 831.49 is cut
+
+    // The surface sits where the paper's inset puts it, not at whole millimetres:
+    // 4.2333 mm is 16.0 pixels at 96 dpi, where 4 mm would be 15.
+    printer.offXmm = Fixed4::fromRaw(42333);
+    printer.offYmm = Fixed4::fromRaw(35278); // 10 pt
+    EXPECT_EQ(PreviewLayout::compute(printer, dpi, dpi, 100).surface.topLeft(), QPoint(16, 13));
+    EXPECT_EQ(PreviewLayout::compute(printer, dpi, dpi, 200).surface.topLeft(), QPoint(32, 27));
 }
 
 } // namespace

@@ -17,8 +17,8 @@ protected:
         , mPane(mSession, mRenderer, mDialogs)
     {
         PrinterMetrics printer;
-        printer.offXmm = 0;
-        printer.offYmm = 0;
+        printer.offXmm = Fixed4();
+        printer.offYmm = Fixed4();
         mPane.setPrinterMetrics(printer);
         mPane.setZoom(110);
         mSession.ready = true;
