@@ -1,12 +1,18 @@
+#include "app/ScriptedDialogs.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
 #include "printing/CurrentPrinter.h"
 #include "render/PrinterSettingsFile.h"
 #include "support/PrintedPdf.h"
+#include "support/TempDataHome.h"
 #include "text/TextFile.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,9 +44,9 @@ class PrintPlacementTest : public ::testing::Test
 protected:
     PrintPlacementTest()
     {
-        const QString style = mHome.filePath(QStringLiteral("orvanel/quenlo_xe2/style"));
+        const QString style = path(QStringLiteral("orvanel/quenlo_xe2/style"));
         QDir().mkpath(style);
-        QDir().mkpath(mHome.filePath(QStringLiteral("orvanel/quenlo_xe2/conf")));
+        QDir().mkpath(path(QStringLiteral("orvanel/quenlo_xe2/conf")));
         TextFile::writeLines(style + QStringLiteral("/quenlo.sle"), probeForm());
     }
 
@@ -49,7 +55,7 @@ protected:
         PrinterSettings settings;
         settings.resolution = dpi;
         ASSERT_TRUE(PrinterSettingsFile::write(
-            mHome.filePath(QStringLiteral("orvanel/quenlo_xe2/conf/quenlo_xe2.prt")), settings));
+            path(QStringLiteral("orvanel/quenlo_xe2/conf/quenlo_xe2.prt")), settings));
     }
 
     // orvanel-cli with the verb and its arguments for edition 50; its exit code.
@@ -79,10 +85,10 @@ protected:
         return waitForNewJob(folder, JobPrefix, before);
     }
 
-    QString path(const QString &name) const { return mHome.filePath(name); }
+    QString path(const QString &name) const { return mHome.path() + u'/' + name; }
 
     static inline const QString JobPrefix = QStringLiteral("quenlo_xe2");
-    QTemporaryDir mHome;
+    TempDataHome mHome;
 };
 
 struct Axis
@@ -172,6 +178,50 @@ TEST_F(PrintPlacementTest, QueuesPrintFromTheirPrintableCornerAndOnlyTheCalibrat
     }
     QFile::remove(corrected);
     QFile::remove(uncorrected);
+}
+
+// The printer set-up dialog, confirmed with the output sent to a PDF file.
+class PdfSetUpDialogs : public ScriptedDialogs
+{
+public:
+    explicit PdfSetUpDialogs(QString file)
+        : mFile(std::move(file))
+    {}
+    bool printerSetup(QPrinter &printer) override
+    {
+        ScriptedDialogs::printerSetup(printer);
+        printer.setOutputFileName(mFile);
+        return true;
+    }
+
+private:
+    QString mFile;
+};
+
+TEST_F(PrintPlacementTest, TheWindowPrintsTheSamePageAsTheCommandLine)
+{
+    if (!popplerInstalled())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    rememberPdfAt(600);
+    const QString fromCli = path(QStringLiteral("cli.pdf"));
+    ASSERT_EQ(cli(QStringLiteral("print"),
+                  {QStringLiteral("--no-history"), QStringLiteral("--pdf"), fromCli}),
+              0);
+
+    const QString fromWindow = path(QStringLiteral("window.pdf"));
+    PdfSetUpDialogs dialogs(fromWindow);
+    {
+        MainWindow window(QStringLiteral("quenlo_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+        window.show();
+        QApplication::processEvents();
+        window.actions().action(QStringLiteral("ActionPrint1"))->trigger();
+        window.close();
+    }
+    const QRect page(0, 0, 1240, 1754); // A4 at 150 dpi
+    const QImage cliPage = rasterise(fromCli, 1, 150, page);
+    ASSERT_FALSE(cliPage.isNull());
+    EXPECT_EQ(rasterise(fromWindow, 1, 150, page), cliPage);
+    expectProbeInPlace(fromWindow, 600, {}, {});
 }
 
 } // namespace
