@@ -2,6 +2,7 @@
 
 #include "store/DbAccess.h"
 #include "store/SQLiteDatabase.h"
+#include "store/SQLiteStatement.h"
 
 #include <QSet>
 
@@ -72,22 +73,25 @@ QList<DestinationRow> DestinationBook::customerRead(const DestinationFilter &fil
     if (filter.checkedOnly && checkedIds.isEmpty())
         return {};
     const bool searching = !filter.searchText.isEmpty() && !filter.checkedOnly;
-    QVariantList values;
-    if (searching)
-        values.fill(containsPattern(filter.searchText), std::size(SearchedColumns));
+    const QString pattern = searching ? containsPattern(filter.searchText) : QString();
 
     QList<DestinationRow> rows;
     {
+        // Stepped row by row into the list, without buffering the result first.
         // Fields are read one by one rather than from ";"-joined lines, so a
         // name holding ";" cannot shift the columns.
         SQLiteDatabase database(mAddressDbPath);
-        SQLiteTable table = database.getTable(selectText(searching), values);
-        rows.reserve(table.rowCount());
-        for (; !table.eof(); table.next()) {
-            rows.append({table.fieldAsString(0).toInt(), table.fieldAsString(1),
-                         table.fieldAsString(2), table.fieldAsString(3), table.fieldAsString(4),
-                         table.fieldAsString(5), table.fieldAsString(6), table.fieldAsString(7),
-                         table.fieldAsString(8)});
+        SQLiteStatement query(database, selectText(searching));
+        if (searching) {
+            for (int parameter = 1; parameter <= int(std::size(SearchedColumns)); ++parameter)
+                query.bindText(parameter, pattern);
+        }
+        while (query.step()) {
+            rows.append({query.columnText(0).toInt(), query.columnText(1).toString(),
+                         query.columnText(2).toString(), query.columnText(3).toString(),
+                         query.columnText(4).toString(), query.columnText(5).toString(),
+                         query.columnText(6).toString(), query.columnText(7).toString(),
+                         query.columnText(8).toString()});
         }
     }
 

@@ -25,6 +25,7 @@ ItemSelectDialog::ItemSelectDialog(int edition, PhraseListDialog &phrases, QWidg
     mUi->setupUi(this);
     setObjectName(QStringLiteral("itemselect"));
     applyEdition(edition);
+    adjustSize();
     connect(mUi->Button3, &QPushButton::clicked, this, &QDialog::accept);
     connect(mUi->Button4, &QPushButton::clicked, this, &QDialog::reject);
     QPushButton *picks[] = {mUi->Button2, mUi->Button5, mUi->Button6, mUi->Button7, mUi->Button1};

@@ -144,8 +144,8 @@ void MainWindow::connectDestinationDialogs()
             &DestinationListPanel::editSelected);
     connect(enable("Actionitemchange"), &QAction::triggered, this, [this] {
         QCheckBox *fixed = mPrintSettings->itemFixBox();
-        mItemChange->run(fixed->isChecked() ? fixed->text() : QString(),
-                         mSenders->list()->selectedId());
+        // The sender the waybill shows: the selected one, or the first.
+        mItemChange->run(fixed->isChecked() ? fixed->text() : QString(), mSenders->selectedId());
     });
     connect(enable("ActionPreviewEdit"), &QAction::triggered, this, [this] {
         if (mLeftPages->currentIndex() == 2)
