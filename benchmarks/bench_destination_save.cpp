@@ -28,7 +28,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -130,7 +130,7 @@ void BM_SaveAndShowList(benchmark::State &state)
         store.save(-1, newAddress(), newSettings());
         panel.customerRead();
     }
-    state.counters["rows"] = double(panel.list()->topLevelItemCount());
+    state.counters["rows"] = double(panel.list()->model()->rowCount());
 }
 
 // The statements the program runs, as the shell takes them.

@@ -1,5 +1,7 @@
 #include "addressbook/DestinationListPanel.h"
 
+#include "addressbook/DestinationListModel.h"
+
 #include "app/Dialogs.h"
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
@@ -10,25 +12,19 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <cstdlib>
 
 namespace {
 
-constexpr int IdRole = Qt::UserRole;
-
 template <typename T> T *named(const char *name, T *widget)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-int idOf(const QTreeWidgetItem *item)
-{
-    return item->data(0, IdRole).toInt();
 }
 
 } // namespace
@@ -41,7 +37,8 @@ DestinationListPanel::DestinationListPanel(Session &session, QWidget *parent)
     , mSearchButton(named("Button3", new QPushButton(QStringLiteral("住所検索"))))
     , mCheckedOnly(named("CheckBox1", new QCheckBox(QStringLiteral("印刷するデータのみ表示"))))
     , mSenderButton(named("Button5", new QPushButton(QStringLiteral("検索"))))
-    , mList(named("ListView1", new QTreeWidget))
+    , mModel(new DestinationListModel(session.checkedIds, this))
+    , mList(named("ListView1", new QTreeView))
     , mNewButton(named("Button42", new QPushButton(QStringLiteral("お届け先を新規登録"))))
     , mEditButton(named("Button44", new QPushButton(QStringLiteral("選択中のお届け先を修正"))))
 {
@@ -49,10 +46,10 @@ DestinationListPanel::DestinationListPanel(Session &session, QWidget *parent)
     mSearch->setStatusTip(QStringLiteral("検索したい文字列を入力してEnterキーを押してください。"));
     mSearchButton->setDefault(true);
 
-    mList->setColumnCount(4);
-    mList->setHeaderLabels({QStringLiteral("お名前"), QStringLiteral("郵便番号"),
-                            QStringLiteral("住所"), QStringLiteral("電話番号")});
+    mList->setModel(mModel);
     mList->setRootIsDecorated(false);
+    mList->setItemsExpandable(false);
+    mList->setAllColumnsShowFocus(true);
     mList->setUniformRowHeights(true);
     mList->setSelectionMode(QAbstractItemView::SingleSelection);
     mList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -82,9 +79,8 @@ DestinationListPanel::DestinationListPanel(Session &session, QWidget *parent)
     connect(mSenderButton, &QPushButton::clicked, this, &DestinationListPanel::chooseSenderFilter);
     connect(mNewButton, &QPushButton::clicked, this, &DestinationListPanel::newDestination);
     connect(mEditButton, &QPushButton::clicked, this, &DestinationListPanel::editSelected);
-    connect(mList, &QTreeWidget::itemDoubleClicked, this, &DestinationListPanel::editSelected);
-    connect(mList, &QTreeWidget::itemChanged, this, &DestinationListPanel::onItemChanged);
-    connect(mList, &QTreeWidget::itemSelectionChanged, this,
+    connect(mList, &QTreeView::doubleClicked, this, &DestinationListPanel::editSelected);
+    connect(mList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DestinationListPanel::onSelectionChanged);
     connect(mList->header(), &QHeaderView::sectionClicked, this,
             &DestinationListPanel::sortByColumn);
@@ -99,25 +95,25 @@ void DestinationListPanel::setContextActions(const QList<QAction *> &actions)
 
 int DestinationListPanel::selectedIndex() const
 {
-    const QList<QTreeWidgetItem *> selected = mList->selectedItems();
-    return selected.isEmpty() ? -1 : mList->indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = mList->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 QList<int> DestinationListPanel::checkedListedIds() const
 {
+    const QSet<int> checked(mSession.checkedIds.begin(), mSession.checkedIds.end());
     QList<int> ids;
-    for (int i = 0; i < mList->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = mList->topLevelItem(i);
-        if (item->checkState(0) == Qt::Checked)
-            ids.append(idOf(item));
+    for (const DestinationRow &row : mRows) {
+        if (checked.contains(row.id))
+            ids.append(row.id);
     }
     return ids;
 }
 
 int DestinationListPanel::selectedDestinationId() const
 {
-    const QList<QTreeWidgetItem *> selected = mList->selectedItems();
-    return selected.isEmpty() ? -1 : idOf(selected.first());
+    const int index = selectedIndex();
+    return index < 0 ? -1 : mModel->idAt(index);
 }
 
 void DestinationListPanel::customerRead()
@@ -130,24 +126,13 @@ void DestinationListPanel::customerRead()
                  [this] { mRows = mBook.customerRead(mFilter, mSession.checkedIds); });
     mOrder.sort(mRows);
     fillList();
-    emit rowsChanged();
 }
 
 void DestinationListPanel::fillList()
 {
-    // A rebuild is no user's ticking or selecting.
-    const QSignalBlocker blocker(mList);
-    mList->clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(mRows.size());
-    for (const DestinationRow &row : std::as_const(mRows)) {
-        auto *item = new QTreeWidgetItem({row.name(), row.zipcode, row.address(), row.tel});
-        item->setData(0, IdRole, row.id);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, mSession.checkedIds.contains(row.id) ? Qt::Checked : Qt::Unchecked);
-        items.append(item);
-    }
-    mList->addTopLevelItems(items);
+    // A rebuild is no user's selecting.
+    const QSignalBlocker blocker(mList->selectionModel());
+    mModel->setRows(mRows);
     const int column = std::abs(mOrder.state()) - 1;
     mList->header()->setSortIndicatorShown(column >= 0);
     if (column >= 0)
@@ -157,12 +142,14 @@ void DestinationListPanel::fillList()
 
 void DestinationListPanel::selectIndex(int index)
 {
-    const QSignalBlocker blocker(mList);
-    mList->clearSelection();
-    if (QTreeWidgetItem *item = mList->topLevelItem(index)) {
-        mList->setCurrentItem(item);
-        item->setSelected(true);
-    }
+    const QSignalBlocker blocker(mList->selectionModel());
+    mList->selectionModel()->clearSelection();
+    if (index >= 0 && index < mModel->rowCount())
+        mList->selectionModel()->setCurrentIndex(mModel->index(index, 0),
+                                                 QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+    // The view repaints the selection it was not told about.
+    mList->viewport()->update();
 }
 
 void DestinationListPanel::composeSelection()
@@ -195,25 +182,11 @@ void DestinationListPanel::onSelectionChanged()
         composeSelection();
 }
 
-void DestinationListPanel::onItemChanged(QTreeWidgetItem *item, int column)
-{
-    if (column != 0)
-        return;
-    const int id = idOf(item);
-    QList<int> &checked = mSession.checkedIds;
-    if (item->checkState(0) == Qt::Checked) {
-        if (!checked.contains(id))
-            checked.append(id);
-    } else {
-        checked.removeAll(id);
-    }
-}
-
 void DestinationListPanel::setAllChecked(bool checked)
 {
     // Item by item in list order, so the ticking order is the list order.
-    for (int i = 0; i < mList->topLevelItemCount(); ++i)
-        mList->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < mModel->rowCount(); ++i)
+        mModel->setChecked(i, checked);
 }
 
 void DestinationListPanel::selectAll()
@@ -234,10 +207,9 @@ void DestinationListPanel::sortByColumn(int column)
     const int selectedId = selectedDestinationId();
     mOrder.sort(mRows);
     fillList();
-    emit rowsChanged();
     // The selected destination moves with the sort and stays selected.
-    for (int i = 0; i < mList->topLevelItemCount(); ++i) {
-        if (idOf(mList->topLevelItem(i)) == selectedId)
+    for (int i = 0; i < mModel->rowCount(); ++i) {
+        if (mModel->idAt(i) == selectedId)
             selectIndex(i);
     }
 }

@@ -12,8 +12,8 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class DestinationListModel;
+class QTreeView;
 class Session;
 
 // The destination page: the address book as a checkable list with search, the
@@ -46,13 +46,12 @@ public:
     // The list's context menu, in the order given (separators included).
     void setContextActions(const QList<QAction *> &actions);
 
-    QTreeWidget *list() const { return mList; }
+    QTreeView *list() const { return mList; }
     QLineEdit *searchField() const { return mSearch; }
     QCheckBox *checkedOnlyBox() const { return mCheckedOnly; }
     int selectedIndex() const;
     // The ticked destinations among those listed, in list order.
     QList<int> checkedListedIds() const;
-    const QList<DestinationRow> &rows() const { return mRows; }
     // The selected destination's ID, -1 without a selection.
     int selectedDestinationId() const;
     int senderFilterId() const { return mFilter.senderId; }
@@ -85,14 +84,11 @@ signals:
     void redrawRequested();
     // The sender filter's name for the header bar; empty when cleared.
     void senderFilterChanged(const QString &name);
-    // The list was read or sorted again; rows() holds what it shows.
-    void rowsChanged();
 
 private:
     void fillList();
     void selectIndex(int index);
     void setAllChecked(bool checked);
-    void onItemChanged(QTreeWidgetItem *item, int column);
     void onSelectionChanged();
     // Runs the opener for the selected destination; the selected index before.
     int openSelected();
@@ -110,7 +106,8 @@ private:
     QPushButton *mSearchButton;
     QCheckBox *mCheckedOnly;
     QPushButton *mSenderButton;
-    QTreeWidget *mList;
+    DestinationListModel *mModel;
+    QTreeView *mList;
     QPushButton *mNewButton;
     QPushButton *mEditButton;
 };

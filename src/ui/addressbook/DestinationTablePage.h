@@ -1,24 +1,21 @@
 #pragma once
 
-#include "addressbook/DestinationRow.h"
-
-#include <QList>
 #include <QWidget>
 
-class QTableWidget;
+class QAbstractItemModel;
+class QTableView;
 
-// The right-hand page "お届け先リスト": the destinations the list shows, in a
-// wide table with every address column side by side and the ID.
+// The right-hand page "お届け先リスト": the destination list's own rows and
+// ticks in a wide table, so long names and addresses show whole.
 class DestinationTablePage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit DestinationTablePage(QWidget *parent = nullptr);
+    explicit DestinationTablePage(QAbstractItemModel *destinations, QWidget *parent = nullptr);
 
-    void setRows(const QList<DestinationRow> &rows);
-    QTableWidget *table() const { return mTable; }
+    QTableView *table() const { return mTable; }
 
 private:
-    QTableWidget *mTable;
+    QTableView *mTable;
 };

@@ -48,6 +48,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -208,7 +209,7 @@ void MainWindow::buildPages()
     mRightPages = named("PageControl2", new QTabWidget);
     mPreview = new PreviewPane(mSession, mRenderer, mDialogs);
     mRightPages->addTab(mPreview, QStringLiteral("プレビュー"));
-    mDestinationTable = new DestinationTablePage;
+    mDestinationTable = new DestinationTablePage(mDestinations->list()->model());
     mRightPages->addTab(mDestinationTable, QStringLiteral("お届け先リスト"));
     mHistoryPage = new HistoryPage(mSession);
     mRightPages->addTab(mHistoryPage, QStringLiteral("印刷履歴"));
@@ -263,10 +264,6 @@ void MainWindow::connectDestinations()
     });
     connect(mDestinations, &DestinationListPanel::senderFilterChanged, mPreview,
             &PreviewPane::setSenderFilterName);
-    connect(mDestinations, &DestinationListPanel::rowsChanged, this, [this] {
-        if (mRightPages->currentIndex() == 1)
-            mDestinationTable->setRows(mDestinations->rows());
-    });
     connect(mRightPages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
             reportErrors(mDialogs, [this] { mDestinations->customerRead(); });

@@ -19,7 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 
@@ -62,32 +62,37 @@ protected:
         return *mPanel;
     }
 
-    QTreeWidget *list() { return panel().list(); }
+    QTreeView *list() { return panel().list(); }
+    QAbstractItemModel *model() { return list()->model(); }
+    QVariant cell(int row, int column, int role = Qt::DisplayRole)
+    {
+        return model()->index(row, column).data(role);
+    }
 
     QList<int> listedIds()
     {
         QList<int> ids;
-        for (int i = 0; i < list()->topLevelItemCount(); ++i)
-            ids.append(list()->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        for (int i = 0; i < model()->rowCount(); ++i)
+            ids.append(cell(i, 0, Qt::UserRole).toInt());
         return ids;
     }
 
     QList<int> checkedListedIds()
     {
         QList<int> ids;
-        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
-            if (list()->topLevelItem(i)->checkState(0) == Qt::Checked)
-                ids.append(list()->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+        for (int i = 0; i < model()->rowCount(); ++i) {
+            if (cell(i, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
+                ids.append(cell(i, 0, Qt::UserRole).toInt());
         }
         return ids;
     }
 
     void tick(int id, bool checked = true)
     {
-        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *item = list()->topLevelItem(i);
-            if (item->data(0, Qt::UserRole).toInt() == id)
-                item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        for (int i = 0; i < model()->rowCount(); ++i) {
+            if (cell(i, 0, Qt::UserRole).toInt() == id)
+                model()->setData(model()->index(i, 0), checked ? Qt::Checked : Qt::Unchecked,
+                                 Qt::CheckStateRole);
         }
     }
 
@@ -148,17 +153,17 @@ TEST_F(DestinationListTest, ListsTheAddressBookWithItsColumns)
 {
     const int id = mFixture.add({"O'Hara", "商店", "5557000", "大阪府", "大阪市北区", "梅田1-1",
                                  "梅田ビル3F", "06-1234-5678"});
-    ASSERT_EQ(list()->topLevelItemCount(), Generated + 1);
-    const QStringList headings = {list()->headerItem()->text(0), list()->headerItem()->text(1),
-                                  list()->headerItem()->text(2), list()->headerItem()->text(3)};
+    ASSERT_EQ(model()->rowCount(), Generated + 1);
+    QStringList headings;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        headings.append(model()->headerData(column, Qt::Horizontal).toString());
     EXPECT_EQ(headings, QStringList({"お名前", "郵便番号", "住所", "電話番号"}));
 
-    const QTreeWidgetItem *item = list()->topLevelItem(Generated);
-    EXPECT_EQ(item->text(0), QStringLiteral("O'Hara商店"));
-    EXPECT_EQ(item->text(1), QStringLiteral("5557000"));
-    EXPECT_EQ(item->text(2), QStringLiteral("大阪府大阪市北区梅田1-1梅田ビル3F"));
-    EXPECT_EQ(item->text(3), QStringLiteral("06-1234-5678"));
-    EXPECT_EQ(item->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(cell(Generated, 0), QStringLiteral("O'Hara商店"));
+    EXPECT_EQ(cell(Generated, 1), QStringLiteral("5557000"));
+    EXPECT_EQ(cell(Generated, 2), QStringLiteral("大阪府大阪市北区梅田1-1梅田ビル3F"));
+    EXPECT_EQ(cell(Generated, 3), QStringLiteral("06-1234-5678"));
+    EXPECT_EQ(cell(Generated, 0, Qt::CheckStateRole).toInt(), Qt::Unchecked);
 
     clickRow(Generated);
     EXPECT_EQ(panel().selectedDestinationId(), id);

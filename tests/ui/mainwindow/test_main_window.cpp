@@ -20,9 +20,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -222,7 +222,7 @@ protected:
     }
     int listed() const
     {
-        return mWindow.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->topLevelItemCount();
+        return mWindow.findChild<QTreeView *>(QStringLiteral("ListView1"))->model()->rowCount();
     }
     int historyRows() const
     {
@@ -260,7 +260,8 @@ TEST_F(MainWindowDestinations, F6AndF8ReadAgainWhenTheirPageIsAlreadyInFront)
     auto *right = mWindow.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
     right->setCurrentIndex(1);
     EXPECT_EQ(listed(), 3);
-    EXPECT_EQ(mWindow.findChild<QTableWidget *>(QStringLiteral("atesakiGrid"))->rowCount(), 3);
+    EXPECT_EQ(mWindow.findChild<QTableView *>(QStringLiteral("atesakiGrid"))->model()->rowCount(),
+              3);
     mWindow.close();
 }
 
