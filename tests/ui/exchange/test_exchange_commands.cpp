@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -90,10 +91,11 @@ TEST_F(ExchangeCommandsTest, RestoreReloadsBothListsAndABackupCanBeTakenWhileOpe
     mDialogs.queueAnswer(true);
     trigger("ActionRestore");
     EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("リストアしました。"));
-    auto *destinations = mWindow->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+    const QAbstractItemModel *destinations =
+        mWindow->findChild<QTreeView *>(QStringLiteral("ListView1"))->model();
     auto *senders = mWindow->findChild<QTreeWidget *>(QStringLiteral("ListView2"));
-    ASSERT_EQ(destinations->topLevelItemCount(), 1);
-    EXPECT_EQ(destinations->topLevelItem(0)->text(0), QStringLiteral("戻した宛先"));
+    ASSERT_EQ(destinations->rowCount(), 1);
+    EXPECT_EQ(destinations->index(0, 0).data().toString(), QStringLiteral("戻した宛先"));
     EXPECT_EQ(senders->findItems(QStringLiteral("戻した荷主"), Qt::MatchExactly, 1).size(), 1);
 
     const QString second = mFiles.filePath(QStringLiteral("second"));
