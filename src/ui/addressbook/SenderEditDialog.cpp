@@ -254,6 +254,8 @@ Sender SenderEditDialog::sender() const
 
 void SenderEditDialog::save()
 {
+    // A postal code typed as "100-0005" or in full-width digits is kept as its seven digits.
+    ZipCodeInput::take(mZip1, mZip2);
     const Sender current = sender();
     const QString problem = SenderStore::lengthProblem(current);
     if (!problem.isEmpty()) {

@@ -53,8 +53,6 @@ public:
 
     Session &session() { return mSession; }
     const MainActions &actions() const { return *mActions; }
-    // The destination dialog; the history page opens it with a row's values.
-    CustomerEditDialog &customerEditor() { return *mCustomerEditor; }
     StyleDocument &style() { return *mStyle; }
     PreviewPane &preview() { return *mPreview; }
 

@@ -336,6 +336,20 @@ TEST_F(SenderManagement, PostalCodeFillsTheAddress)
     EXPECT_EQ(editorChild<QComboBox>("area")->currentIndex(), -1);
     EXPECT_EQ(field("city")->text(), QString());
 
+    // Full-width digits are the same code; a code short of seven digits is refused.
+    field("y_yubin1")->setText(QStringLiteral("１００"));
+    field("y_yubin2")->setText(QStringLiteral("０００５"));
+    pressKey(field("y_yubin2"), Qt::Key_Return);
+    EXPECT_EQ(field("y_yubin2")->text(), QStringLiteral("0005"));
+    EXPECT_EQ(field("city")->text(), QStringLiteral("千代田区"));
+    field("y_yubin2")->setText(QStringLiteral("000"));
+    pressKey(field("y_yubin2"), Qt::Key_Return);
+    EXPECT_EQ(mDialogs.shownTexts().last(),
+              QStringLiteral("郵便番号は7桁の数字で入力してください。\r\n100-000"));
+    EXPECT_EQ(field("city")->text(), QStringLiteral("千代田区"));
+    field("y_yubin1")->setText(QStringLiteral("100"));
+    field("y_yubin2")->setText(QStringLiteral("0009"));
+
     // The guide opens with the typed code and fills from the row chosen there.
     field("y_yubin1")->setText(QStringLiteral("190"));
     field("y_yubin2")->setText(QStringLiteral("0100"));

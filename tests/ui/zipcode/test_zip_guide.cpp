@@ -72,6 +72,34 @@ TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheQueryTime)
     EXPECT_TRUE(mDialogs.shown().isEmpty());
 }
 
+TEST_F(ZipGuide, CodesTypedWithHyphensOrFullWidthDigitsFindTheirRows)
+{
+    writeZipTable(db(), sampleZipRows());
+    show();
+    const struct
+    {
+        const char *typed;
+        QStringList codes;
+    } cases[] = {
+        {"100-0005", {"1000005"}},
+        {"１０００００５", {"1000005"}},
+        {"１９０ ０１００", {"1900100", "1900100"}},
+        {"100-00", {"1000005", "1000001", "3210000"}}, // part of a code finds what contains it
+    };
+    for (const auto &c : cases) {
+        edit()->setText(QString::fromUtf8(c.typed));
+        pressKey(edit(), Qt::Key_Return);
+        EXPECT_EQ(gridCodes(), c.codes) << c.typed;
+    }
+    EXPECT_TRUE(mDialogs.shown().isEmpty());
+
+    // Too many digits for a code: said so, instead of an empty list.
+    edit()->setText(QStringLiteral("100-00051"));
+    pressKey(edit(), Qt::Key_Return);
+    EXPECT_EQ(mDialogs.shownTexts(),
+              QStringList{"郵便番号は7桁の数字で入力してください。\r\n100-00051"});
+}
+
 TEST_F(ZipGuide, DoubleClickChoosesTheRowWhoseCellsTheCallerReads)
 {
     writeZipTable(db(), sampleZipRows());
