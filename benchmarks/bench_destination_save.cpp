@@ -8,6 +8,8 @@
 //   BM_SaveAndReadList_Shell   the shell process doing the same statements,
 //                              list rows written to /dev/null (process start included);
 //                              shell_cpu_ms is the shell's own processor time
+//   BM_SelectAllThenCancelAll  ticking and unticking every listed destination
+//                              (each re-reads the list, as the commands do)
 //   BM_OpenEditDialog          opening the dialog on a stored destination until
 //                              it is on the screen (then closed)
 // Run: QT_QPA_PLATFORM=offscreen bench_destination_save [--benchmark_filter=...]
@@ -182,6 +184,18 @@ void BM_SaveAndReadList_Shell(benchmark::State &state)
         (childCpuSeconds() - cpuBefore) * 1000 / double(state.iterations());
 }
 
+void BM_SelectAllThenCancelAll(benchmark::State &state)
+{
+    ScriptedDialogs dialogs;
+    Session session(Editions::byCode(40), book().folders, dialogs);
+    DestinationListPanel panel(session);
+    for (auto _ : state) {
+        panel.selectAll();
+        panel.cancelAll();
+    }
+    state.counters["rows"] = double(panel.list()->model()->rowCount());
+}
+
 void BM_OpenEditDialog(benchmark::State &state)
 {
     const AppFolders &folders = book().folders;
@@ -205,6 +219,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAndReadList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAndShowList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAndReadList_Shell)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SelectAllThenCancelAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenEditDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

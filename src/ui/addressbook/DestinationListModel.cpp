@@ -1,5 +1,7 @@
 #include "addressbook/DestinationListModel.h"
 
+#include <QSet>
+
 DestinationListModel::DestinationListModel(QList<int> &checkedIds, QObject *parent)
     : QAbstractTableModel(parent)
     , mCheckedIds(checkedIds)
@@ -28,6 +30,28 @@ void DestinationListModel::setChecked(int row, bool checked)
         mCheckedIds.removeAll(id);
     const QModelIndex changed = index(row, 0);
     emit dataChanged(changed, changed, {Qt::CheckStateRole});
+}
+
+void DestinationListModel::setAllChecked(bool checked)
+{
+    if (mRows.isEmpty())
+        return;
+    // Through sets, so that ticking a hundred thousand rows takes no longer than listing them.
+    QSet<int> ticked(mCheckedIds.begin(), mCheckedIds.end());
+    if (checked) {
+        for (const DestinationRow &row : std::as_const(mRows)) {
+            if (!ticked.contains(row.id)) {
+                ticked.insert(row.id);
+                mCheckedIds.append(row.id);
+            }
+        }
+    } else {
+        QSet<int> listed;
+        for (const DestinationRow &row : std::as_const(mRows))
+            listed.insert(row.id);
+        mCheckedIds.removeIf([&listed](int id) { return listed.contains(id); });
+    }
+    emit dataChanged(index(0, 0), index(int(mRows.size()) - 1, 0), {Qt::CheckStateRole});
 }
 
 int DestinationListModel::rowCount(const QModelIndex &parent) const

@@ -22,6 +22,8 @@ public:
     bool isChecked(int row) const;
     // Ticks or unticks the row; a new tick goes to the end of the ticked IDs.
     void setChecked(int row, bool checked);
+    // Ticks every row in row order, or unticks them all.
+    void setAllChecked(bool checked);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

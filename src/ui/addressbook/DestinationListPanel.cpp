@@ -182,22 +182,15 @@ void DestinationListPanel::onSelectionChanged()
         composeSelection();
 }
 
-void DestinationListPanel::setAllChecked(bool checked)
-{
-    // Item by item in list order, so the ticking order is the list order.
-    for (int i = 0; i < mModel->rowCount(); ++i)
-        mModel->setChecked(i, checked);
-}
-
 void DestinationListPanel::selectAll()
 {
-    setAllChecked(true);
+    mModel->setAllChecked(true);
     showPage();
 }
 
 void DestinationListPanel::cancelAll()
 {
-    setAllChecked(false);
+    mModel->setAllChecked(false);
     showPage();
 }
 

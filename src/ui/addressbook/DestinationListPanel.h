@@ -88,7 +88,6 @@ signals:
 private:
     void fillList();
     void selectIndex(int index);
-    void setAllChecked(bool checked);
     void onSelectionChanged();
     // Runs the opener for the selected destination; the selected index before.
     int openSelected();
