@@ -16,7 +16,7 @@ set(orvanel_desktop_entries
     "vindra_xe2|orvanel-vindra|送り状印刷ソフト・ヴィンドラ版|ヴィンドラ急便の代金引換送り状を印刷します"
     "draymo_xe2|orvanel-draymo|送り状印刷ソフト・ドレイモ版|ドレイモ便の送り状を印刷します"
     "quenlo_xe2|orvanel-quenlo|送り状印刷ソフト・クエンロ版|クエンロ便の送り状を印刷します"
-    "ferrowe_xe2|orvanel|送り状印刷プログラム-ドレイモ編-|ドレイモ便の送り状を用紙を選んで印刷します")
+    "ferrowe_xe2|orvanel-ferrowe|送り状印刷プログラム-ドレイモ編-|ドレイモ便の送り状を用紙を選んで印刷します")
 
 # Relative links, so the installed tree can be moved as a whole.
 set(orvanel_links ${CMAKE_BINARY_DIR}/install-links)

@@ -263,16 +263,9 @@ TEST(ShippedData, EveryEditionFindsItsPicturesAndHelp)
 {
     const QString images = Dist + QStringLiteral("/images/");
     EXPECT_FALSE(QImage(images + QStringLiteral("bar1.bmp")).isNull());
-    int editionsWithPictures = 0;
     for (const EditionInfo &edition : Editions::all()) {
         SCOPED_TRACE(edition.exeName.toStdString());
         const EditionPresentation look = EditionPresentation::forEdition(edition.code);
-        if (look.iconFile.isEmpty()) {
-            EXPECT_EQ(edition.code, 60);
-            EXPECT_TRUE(edition.helpPage().isEmpty());
-            continue;
-        }
-        ++editionsWithPictures;
         const QIcon icon(images + look.iconFile);
         EXPECT_FALSE(icon.availableSizes().isEmpty()) << look.iconFile.toStdString();
         EXPECT_FALSE(icon.pixmap(32, 32).isNull());
@@ -287,7 +280,6 @@ TEST(ShippedData, EveryEditionFindsItsPicturesAndHelp)
         // Opened from the install folder with nothing else: no outside resources.
         EXPECT_FALSE(page.contains(QStringLiteral("http")));
     }
-    EXPECT_EQ(editionsWithPictures, 5);
 }
 
 TEST(ShippedData, EveryEditionHasFirstSettingsInTheProgramsOwnForm)

@@ -42,6 +42,11 @@ QList<Product> products()
         {QStringLiteral("draymo"), QStringLiteral("bar6.bmp"),
          Artwork(QColor(214, 96, 0), QStringLiteral("ド"),
                  QStringLiteral("送り状印刷ソフト・ドレイモ版"), QStringLiteral("DRAYMO"))},
+        // The edition for the same carrier's four paper variants: a deeper,
+        // redder ink than draymo's, so the two are told apart in the task bar.
+        {QStringLiteral("ferrowe"), QStringLiteral("bar7.bmp"),
+         Artwork(QColor(168, 52, 24), QStringLiteral("フ"),
+                 QStringLiteral("送り状印刷プログラム-ドレイモ編-"), QStringLiteral("FERROWE"))},
     };
 }
 

@@ -58,6 +58,7 @@ class Edition:
         self.item_count = 5 if self.slip else 4
         self.list_menu = f"{self.dest}リスト(&C)"
         self.phrase_list = "通信欄リスト" if self.slip else "品名リスト"
+        self.papers = []
         self.__dict__.update(wording)
 
 
@@ -98,15 +99,26 @@ EDITIONS = [
             time_slots=["10時～12時", "12時～14時", "14時～16時", "16時～18時", "18時～20時",
                         "希望なし"],
             amount=None, yen=False, extras=["個数", "発送日"], history_column="希望お届け日"),
+    Edition(60, "ferrowe", "送り状印刷プログラム-ドレイモ編-", "#a83418",
+            about="ドレイモ便の4種類の送り状（元払・代金引換、それぞれ2つの様式）に、"
+                  "お届け先・ご依頼主・品名・お届け予定日・個数・保険金額・代金引換額を印刷します。",
+            fixed="ご依頼主・品名・代金引換額を固定する", style="draymo.sle",
+            date_label="お届け予定日", time_slots=[], amount="代金引換額", yen=True,
+            extras=["個数", "保険金額"], history_column="お届け日",
+            papers=[("元払1", "draymo.sle", "元払いの送り状（1つめの様式）"),
+                    ("代引1", "d_draymo.sle", "代金引換の送り状（1つめの様式）"),
+                    ("元払2", "draymo2.sle", "元払いの送り状（2つめの様式）"),
+                    ("代引2", "d_draymo2.sle", "代金引換の送り状（2つめの様式）")]),
 ]
 
 
 def section(anchor, heading, body):
-    return f'<h2 id="{anchor}">{html.escape(heading)}</h2>\n{body}\n'
+    """A chapter: the page numbers the chapters in their order and lists them."""
+    return anchor, heading, body
 
 
 def intro(e):
-    return section("intro", "1. はじめに", f"""
+    return section("intro", "はじめに", f"""
 <p>{html.escape(e.about)}</p>
 <p>市販の{e.form}用紙（あらかじめ枠が印刷された用紙）をプリンターにセットし、
 データだけを枠の中に印刷します。画面右側のプレビューには用紙の枠とデータが
@@ -124,7 +136,7 @@ def intro(e):
 def first_steps(e):
     sender_fields = ("加入者名と口座番号（記号・番号の3つの欄）" if e.slip
                      else "お名前・郵便番号・住所・電話番号")
-    return section("first", "2. はじめての印刷", f"""
+    return section("first", "はじめての印刷", f"""
 <ol>
 <li>{btn("印刷設定")}タブの「{e.sender}」の欄で {btn("+新規追加")} を押し、
 {sender_fields}を登録します。最初から入っている「会社名1」などは
@@ -153,7 +165,7 @@ def registering(e):
         extras += "、個数"
     if "保険金額" in e.extras:
         extras += "、保険金額"
-    return section("register", f"3. {e.dest}と{e.sender}の登録", f"""
+    return section("register", f"{e.dest}と{e.sender}の登録", f"""
 <h3>{e.dest}</h3>
 <p>{menu(e.list_menu, e.dest + "を新規登録")} または {e.dest}リストの
 {btn(e.dest + "を新規登録")} で登録画面を開きます。お名前、郵便番号、都道府県、市区町村、
@@ -199,7 +211,7 @@ def editing(e):
     if "発送日" in e.extras:
         date = ("<p>発送日はツールバーの「指定した日付で印刷する」で指定した日付が印刷されます。"
                 "印刷しないときは「印刷しない」にチェックを入れます。</p>")
-    return section("edit", f"4. {e.form}の編集", f"""
+    return section("edit", f"{e.form}の編集", f"""
 <p>登録していない相手に1枚だけ印刷するときや、印刷前に内容を直したいときは、
 {btn(e.form + "編集")}（プレビューの上のボタン）または
 {menu("編集(&E)", e.form + "編集")}（<kbd>F5</kbd>）を使います。
@@ -212,8 +224,23 @@ def editing(e):
 （<kbd>F9</kbd>）を使うと、送付先の住所・氏名・電話と商品名が編集画面に入ります。</p>""")
 
 
+def papers(e):
+    rows = "".join(f"<tr><td>{btn(name)}</td><td>{html.escape(what)}</td>"
+                   f"<td>{html.escape(file)}</td></tr>" for name, file, what in e.papers)
+    return section("papers", "用紙の種類", f"""
+<p>ツールバーの「用紙の種類」で、印刷する送り状の種類を選びます。</p>
+<table><tr><th>種類</th><th>用紙</th><th>印刷位置のファイル</th></tr>{rows}</table>
+<p>種類を切り替えると、それまでの用紙で調整した印刷位置を保存してから、選んだ用紙の
+印刷位置を読み込み、{e.form}編集画面の内容をその用紙に表示します。印刷位置は用紙ごとに
+別々に覚えています。選んだ種類は次回の起動時には「元払1」に戻ります。</p>
+<p>代金引換の用紙では、{btn("印刷設定")}タブの「{e.amount}:」と{e.form}編集画面の
+「{e.amount}」が印刷されます。
+{menu("編集(&E)", "クリップボード(楽天形式)から貼り付け(代引)")} を使うと、用紙が「代引1」に
+切り替わり、受注メールの内容を入れたあとで引換金を入力する画面が開きます。</p>""")
+
+
 def printing(e):
-    return section("print", "5. 印刷（1枚・まとめて）", f"""
+    return section("print", "印刷（1枚・まとめて）", f"""
 <h3>1件を印刷する</h3>
 <p>{menu("ファイル(&F)", "単票印刷")}（<kbd>Ctrl</kbd>+<kbd>P</kbd>）で、プレビューに表示されている
 {e.form}を印刷します。同じものを複数枚印刷するときは、ツールバーの「枚数(単票時)」に枚数を
@@ -232,7 +259,7 @@ def printing(e):
 
 
 def position(e):
-    return section("position", "6. 印刷位置の調整", f"""
+    return section("position", "印刷位置の調整", f"""
 <p>プリンターによって、印刷が用紙の枠から少しずれることがあります。</p>
 <h3>全体をずらす</h3>
 <p>ツールバーの「左右位置(mm)」「上下位置(mm)」に、ずらす量をミリ単位で入れます
@@ -250,7 +277,7 @@ def position(e):
 
 
 def postal_codes(e):
-    return section("zip", "7. 郵便番号から住所を入力", f"""
+    return section("zip", "郵便番号から住所を入力", f"""
 <p>登録画面や編集画面で郵便番号（3桁と4桁）を入れて <kbd>Enter</kbd> を押すと、
 住所が入力されます。郵便番号がわからないときは {btn("郵便番号検索")} で、
 住所の一部から郵便番号を探せます。{menu("編集(&E)", "郵便番号表")} でも一覧を開けます。</p>
@@ -262,7 +289,7 @@ def csv_files(e):
     amount = {10: "金額", 30: "代金引換額", 40: "保険金額"}.get(e.code)
     amount_note = f"（{amount}として印刷されます）" if amount else "（この版では印刷しません）"
     items = "通信欄" if e.slip else "商品名"
-    return section("csv", "8. CSVファイルの取り込みと出力", f"""
+    return section("csv", "CSVファイルの取り込みと出力", f"""
 <h3>取り込み</h3>
 <p>{menu(e.list_menu, "CSVファイルから取り込む")} でCSV取込画面が開きます。
 ファイルを開いて内容を確かめ、取り込みを実行すると、各行が{e.dest}として登録され、
@@ -285,7 +312,7 @@ def csv_files(e):
 
 
 def history(e):
-    return section("history", "9. 送付履歴", f"""
+    return section("history", "送付履歴", f"""
 <p>{menu("表示(&V)", "送付履歴")}（<kbd>F8</kbd>）で、これまでに印刷した{e.form}の一覧を表示します。
 新しいものが上に並び、列の見出しをクリックすると並べ替えられます
 （「{e.history_column}」の列もあります）。検索欄に文字を入れて {btn("検索")} を押すと絞り込めます。</p>
@@ -297,7 +324,7 @@ def history(e):
 
 
 def backup(e):
-    return section("backup", "10. バックアップと復元", f"""
+    return section("backup", "バックアップと復元", f"""
 <p>{menu("ヘルプ(&H)", "データのバックアップ")} で、{e.dest}・{e.sender}・送付履歴・
 {e.phrase_list}のデータ（addressXe2.db3 と membersXe2.db3）を、選んだフォルダーに
 コピーします。同じ名前のファイルがあるフォルダーにはバックアップできないので、
@@ -310,15 +337,13 @@ def backup(e):
 
 
 def page(e):
-    sections = [intro, first_steps, registering, editing, printing, position, postal_codes,
-                csv_files, history, backup]
-    body = "".join(make(e) for make in sections)
-    toc = "".join(f'<li><a href="#{a}">{t}</a></li>' for a, t in [
-        ("intro", "はじめに"), ("first", "はじめての印刷"),
-        ("register", f"{e.dest}と{e.sender}の登録"), ("edit", f"{e.form}の編集"),
-        ("print", "印刷（1枚・まとめて）"), ("position", "印刷位置の調整"),
-        ("zip", "郵便番号から住所を入力"), ("csv", "CSVファイルの取り込みと出力"),
-        ("history", "送付履歴"), ("backup", "バックアップと復元")])
+    makers = [intro, first_steps, registering, editing] + ([papers] if e.papers else []) + [
+        printing, position, postal_codes, csv_files, history, backup]
+    chapters = [make(e) for make in makers]
+    body = "".join(f'<h2 id="{anchor}">{n}. {html.escape(heading)}</h2>\n{text}\n'
+                   for n, (anchor, heading, text) in enumerate(chapters, start=1))
+    toc = "".join(f'<li><a href="#{anchor}">{html.escape(heading)}</a></li>'
+                  for anchor, heading, _ in chapters)
     return f"""<!DOCTYPE html>
 <html lang="ja">
 <head>

@@ -15,7 +15,7 @@ const QList<EditionInfo> &all()
         {30, "vindra_xe2", "vindra", "送り状印刷ソフト・ヴィンドラ版", "bar4.bmp", "vindra.sle"},
         {40, "draymo_xe2", "draymo", "送り状印刷ソフト・ドレイモ版", "bar6.bmp", "draymo.sle"},
         {50, "quenlo_xe2", "quenlo", "送り状印刷ソフト・クエンロ版", "bar5.bmp", "quenlo.sle"},
-        {60, "ferrowe_xe2", QString(), programTitle(), QString(), QString()},
+        {60, "ferrowe_xe2", "ferrowe", programTitle(), "bar7.bmp", "draymo.sle"},
     };
     return table;
 }

@@ -11,8 +11,8 @@ struct EditionInfo
     QString exeName;      // "vindra_xe2"; a trailing ".exe" on the running file is ignored
     QString word;         // "vindra": names the icon, picture and help folder
     QString title;        // application title
-    QString banner;       // file in images/, empty for edition 60
-    QString defaultStyle; // file in style/, empty for edition 60
+    QString banner;       // file in images/
+    QString defaultStyle; // file in style/
 
     QString workFolderName() const { return exeName; }
     QString iconFile() const { return word.isEmpty() ? QString() : word + QStringLiteral(".ico"); }

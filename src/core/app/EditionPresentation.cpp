@@ -89,10 +89,12 @@ void addItemArea(EditionPresentation &p)
         for (const char *component : components)
             p.visibility.append({QString::fromLatin1(component), shown});
     };
-    const char *itemFix = e == 10   ? "加入者名・通信欄・金額を固定する"
-                          : e == 30 ? "ご依頼主・品名・代金引換額を固定する"
-                          : e == 50 ? "荷送人・品名を固定する"
-                                    : "ご依頼主・品名を固定する";
+    // Edition 60 prints cash-on-delivery papers too, so its amount is fixed with the items.
+    const bool amount = e == 10 || e == 30 || e == 60;
+    const char *itemFix = e == 10              ? "加入者名・通信欄・金額を固定する"
+                          : e == 30 || e == 60 ? "ご依頼主・品名・代金引換額を固定する"
+                          : e == 50            ? "荷送人・品名を固定する"
+                                               : "ご依頼主・品名を固定する";
     caption("CheckBox3", QString::fromUtf8(itemFix));
     if (e != 10) {
         caption("GroupBox9",
@@ -103,14 +105,14 @@ void addItemArea(EditionPresentation &p)
         caption("N21", QStringLiteral("品名リスト"));
         caption("SpeedButton4", QStringLiteral("品名リスト"));
     }
-    if (e == 30)
+    if (e == 30 || e == 60)
         caption("Label15", QStringLiteral("代金引換額:"));
     show({"Label7", "fixitem5"}, e == 10);
-    show({"Label15", "fixkingaku"}, e == 10 || e == 30);
-    show({"CheckBox4"}, e == 10 || e == 30);
-    if (e != 10 && e != 30)
+    show({"Label15", "fixkingaku", "CheckBox4"}, amount);
+    if (!amount)
         p.unticked.append(QStringLiteral("CheckBox4"));
-    show({"RadioGroup2", "Label11", "configDateOpt1"}, false);
+    show({"RadioGroup2", "Label11"}, e == 60);
+    show({"configDateOpt1"}, false);
     show({"Label19", "DateTimePicker1", "Label40", "CheckBox2", "Bevel3"}, e == 50);
 }
 
@@ -177,7 +179,7 @@ void addDataButtons(EditionPresentation &p)
                     {nullptr, 0}});
         return;
     }
-    const bool pieces = e == 40 || e == 50;
+    const bool pieces = e == 40 || e == 50 || e == 60;
     addButtons(p, "sbtn",
                {{"郵便番号1", 11},
                 {"郵便番号2", 12},
@@ -250,6 +252,26 @@ void addDataButtons(EditionPresentation &p)
                     {nullptr, 0},
                     {nullptr, 0}});
         break;
+    case 60:
+        // The edition-40 carrier's buttons and the two amount slots of its
+        // cash-on-delivery papers: the amount of the waybill and the one asked
+        // for when a cash-on-delivery order is pasted.
+        addButtons(p, "gbtn",
+                   {first[0],
+                    first[1],
+                    first[2],
+                    first[3],
+                    {"予定月", 22},
+                    {"予定日", 23},
+                    {"保険金", 71},
+                    {"引換金", 41},
+                    {"引換金入力", 35},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0},
+                    {nullptr, 0}});
+        break;
     default:
         addButtons(p, "gbtn",
                    {first[0],
@@ -278,8 +300,8 @@ void addIdentity(EditionPresentation &p)
     p.pictureFile = info.pictureFile();
     p.banner = info.banner;
     p.defaultStyle = info.defaultStyle;
-    static const char *controls[] = {"imageTamsel", "ImageOrbeni", "ImageVindra", "ImageDraymo",
-                                     "ImageQuenlo"};
+    static const char *controls[] = {"imageTamsel", "ImageOrbeni", "ImageVindra",
+                                     "ImageDraymo", "ImageQuenlo", "ImageFerrowe"};
     const int index = p.edition / 10 - 1;
     p.shownControl = QString::fromLatin1(controls[index]);
     // Editions 20 and 30 load their picture into the hidden payment-slip control.
@@ -299,13 +321,6 @@ EditionPresentation EditionPresentation::forEdition(int edition)
     p.captions = {{QStringLiteral("N25"), QStringLiteral("送り状編集")},
                   {QStringLiteral("N43"), QStringLiteral("選択中のお届け先を修正")}};
     p.visibility = {{QStringLiteral("N22"), false}, {QStringLiteral("N24"), false}};
-    if (edition == 60) {
-        // No presentation of its own; it prints the edition-40 waybill.
-        p.defaultStyle = Editions::byCode(40).defaultStyle;
-        p.captions.append({QStringLiteral("ActionRirekiToCustomer"),
-                           QStringLiteral("履歴からお　届　け　先登録")});
-        return p;
-    }
     addIdentity(p);
     addWording(p, wordingOf(edition));
     addItemArea(p);

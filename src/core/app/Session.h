@@ -26,6 +26,8 @@ public:
     QStringList singleData; // the current waybill, addressed by line number
     QStringList queryRows;  // the rows of the last query, "v1;v2;...;"
     QList<int> checkedIds;  // destinations ticked for batch printing, in ticking order
+    QString styleName;      // the style file (in style/) opened at start-up and restored;
+                            // the paper-variant switch changes it for the rest of the run
     bool ready = false;     // set once start-up has composed the first waybill
     bool csvImportRunning = false;
 

@@ -28,12 +28,14 @@
 #include "styleeditor/StyleEditorPage.h"
 #include "styleeditor/StyleRestoreCommand.h"
 #include "text/FileOps.h"
+#include "waybill/DataEditDialog.h"
 #include "widgets/NumberEdit.h"
 #include "zipcode/ZipGuideDialog.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -79,6 +81,9 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
     , mCalibrations(mSession.folders().printerCalibrationFile())
     , mCalibration(mSession, mPrinter, mCalibrations)
     , mStyle(new StyleDocument(mSession, this))
+    , mPaperVariants(
+          mSession, *mStyle, mItems, [this] { return mDataEdit->fields(); },
+          [this] { redrawPreview(); })
 {
     setObjectName(QStringLiteral("fdraymo"));
     mPrinter.setCalibrations(&mCalibrations);
@@ -96,13 +101,11 @@ void MainWindow::createDialogs()
 
     QAction *phrases = mActions->action(QStringLiteral("ActionChrList"));
     phrases->setEnabled(true);
-    connect(phrases, &QAction::triggered, this, [this] {
-        mPhraseList->setHeading(mActions->action(QStringLiteral("SpeedButton4"))->text());
-        mPhraseList->exec();
-    });
+    connect(phrases, &QAction::triggered, this, [this] { pickPhrase(); });
     QAction *zipTable = mActions->action(QStringLiteral("N17"));
     zipTable->setEnabled(true);
     connect(zipTable, &QAction::triggered, mZipGuide, &QDialog::exec);
+    connectWaybillEditing();
 
     mPhraseList->setHeading(mActions->action(QStringLiteral("SpeedButton4"))->text());
     mSenderEditor = new SenderEditDialog(mSession, *mZipGuide, this);
@@ -148,10 +151,6 @@ void MainWindow::connectDestinationDialogs()
         // The sender the waybill shows: the selected one, or the first.
         mItemChange->run(fixed->isChecked() ? fixed->text() : QString(), mSenders->selectedId());
     });
-    connect(enable("ActionPreviewEdit"), &QAction::triggered, this, [this] {
-        if (mLeftPages->currentIndex() == 2)
-            mDestinations->editSelectedFromPreview();
-    });
 }
 
 void MainWindow::connectSenders()
@@ -175,6 +174,53 @@ void MainWindow::connectSenders()
             return DestinationListPanel::SenderChoice{mSenderPicker->selectedId().toInt(),
                                                       mSenderPicker->selectedName()};
         });
+}
+
+void MainWindow::connectWaybillEditing()
+{
+    mDataEdit = new DataEditDialog(
+        mSession, *mZipGuide, [this] { return pickPhrase(); },
+        [this] { return mPrintSettings->zipOption() == 0; }, this);
+    connect(mDataEdit, &DataEditDialog::saved, this, [this] { composeCurrent(); });
+    connect(mDataEdit, &DataEditDialog::phrasePicked, this, [this] {
+        mItems.chchange();
+        redrawPreview();
+    });
+    QAction *edit = mActions->action(QStringLiteral("ActionPreviewEdit"));
+    edit->setEnabled(true);
+    connect(edit, &QAction::triggered, this, &MainWindow::previewEdit);
+
+    connect(mPrintSettings, &PrintSettingsPage::fixitemLabelClicked, this, [this](int number) {
+        if (const std::optional<QString> phrase = pickPhrase()) {
+            mPrintSettings->fixitem(number)->setText(*phrase);
+            applyFixedItems();
+        }
+    });
+    connect(mToolStrip->paperGroup(), &QButtonGroup::idClicked, this, [this](int variant) {
+        reportErrors(mDialogs, [&] { mPaperVariants.selectPaper(variant); });
+    });
+}
+
+void MainWindow::previewEdit()
+{
+    if (mLeftPages->currentIndex() == 2)
+        mDestinations->editSelectedFromPreview();
+    else
+        editWaybill();
+}
+
+void MainWindow::editWaybill()
+{
+    mDataEdit->exec();
+    redrawPreview();
+}
+
+std::optional<QString> MainWindow::pickPhrase()
+{
+    mPhraseList->setHeading(mActions->action(QStringLiteral("SpeedButton4"))->text());
+    if (mPhraseList->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return mPhraseList->selectedPhrase();
 }
 
 QString MainWindow::selectedSenderId() const
@@ -243,8 +289,7 @@ void MainWindow::connectStyleEditor(StyleEditorPage &page)
     connect(mStyle, &StyleDocument::replaced, editor, &StyleEditor::styleReplaced);
     // The restored form shows the current waybill again.
     const auto recompose = [this] { leftPageActivated(mLeftPages->currentIndex()); };
-    mStyleRestore = std::make_unique<StyleRestoreCommand>(mSession, *mStyle,
-                                                          mPresentation.defaultStyle, recompose);
+    mStyleRestore = std::make_unique<StyleRestoreCommand>(mSession, *mStyle, recompose);
     QAction *restore = mActions->action(QStringLiteral("N18"));
     restore->setEnabled(true);
     connect(restore, &QAction::triggered, this, [this] { mStyleRestore->execute(); });
@@ -293,10 +338,11 @@ void MainWindow::connectHistory()
     QAction *show = mActions->action(QStringLiteral("ActionSofu"));
     show->setEnabled(true);
     connect(show, &QAction::triggered, this, [this] {
+        // The list page composes, which brings the preview forward: the history after it.
+        mLeftPages->setCurrentIndex(2);
         // A page already in front is read again as well.
         const bool shown = mRightPages->currentIndex() == 2;
         mRightPages->setCurrentIndex(2);
-        mLeftPages->setCurrentIndex(2);
         if (shown)
             mHistoryPage->rirekiRead();
     });
@@ -360,17 +406,13 @@ void MainWindow::connectComposition()
 {
     mStyle->setDateSlotReset(&WaybillComposer::resetDateItems);
     connect(mStyle, &StyleDocument::replaced, this, [this] { mItems.clearSelection(); });
-    const auto applyFixed = [this] {
-        reportErrors(mDialogs, [this] {
-            mComposer.applyFixedItems(mPrintSettings->itemFixBox()->isChecked(),
-                                      CompositionInputs::fixedTexts(*mPrintSettings));
-        });
-        redrawPreview();
-    };
-    connect(mPrintSettings->itemFixBox(), &QCheckBox::clicked, this, applyFixed);
-    for (int number = 1; number <= 5; ++number)
-        connect(mPrintSettings->fixitem(number), &QLineEdit::returnPressed, this, applyFixed);
-    connect(mPrintSettings->fixkingaku(), &QLineEdit::returnPressed, this, applyFixed);
+    connect(mPrintSettings->itemFixBox(), &QCheckBox::clicked, this, &MainWindow::applyFixedItems);
+    for (int number = 1; number <= 5; ++number) {
+        connect(mPrintSettings->fixitem(number), &QLineEdit::returnPressed, this,
+                &MainWindow::applyFixedItems);
+    }
+    connect(mPrintSettings->fixkingaku(), &QLineEdit::returnPressed, this,
+            &MainWindow::applyFixedItems);
     const auto applyDate = [this] {
         mComposer.setPrintDate(CompositionInputs::printDate(*mToolStrip));
         redrawPreview();
@@ -383,6 +425,15 @@ void MainWindow::connectComposition()
     });
 }
 
+void MainWindow::applyFixedItems()
+{
+    reportErrors(mDialogs, [this] {
+        mComposer.applyFixedItems(mPrintSettings->itemFixBox()->isChecked(),
+                                  CompositionInputs::fixedTexts(*mPrintSettings));
+    });
+    redrawPreview();
+}
+
 void MainWindow::composeCurrent(const QString &destinationId)
 {
     reportErrors(mDialogs, [&] {
@@ -391,6 +442,7 @@ void MainWindow::composeCurrent(const QString &destinationId)
                                                          mLeftPages->currentIndex() == 2,
                                                          selectedSenderId()));
     });
+    mRightPages->setCurrentIndex(0);
     redrawPreview();
 }
 
@@ -425,8 +477,8 @@ QWidget *MainWindow::buildHeader()
     auto *header = named("HeaderPanel");
     auto *layout = new QHBoxLayout(header);
     layout->setContentsMargins(4, 2, 4, 2);
-    for (const char *name :
-         {"imageTamsel", "ImageOrbeni", "ImageVindra", "ImageDraymo", "ImageQuenlo"}) {
+    for (const char *name : {"imageTamsel", "ImageOrbeni", "ImageVindra", "ImageDraymo",
+                             "ImageQuenlo", "ImageFerrowe"}) {
         auto *picture = named(name, new QLabel);
         picture->hide();
         layout->addWidget(picture);
@@ -445,6 +497,7 @@ void MainWindow::runCreationSequence()
     tips.setColor(QPalette::ToolTipBase, QColor(0, 255, 0));
     QToolTip::setPalette(tips);
     PresentationApplier::apply(this, mPresentation, mSession.folders().install);
+    mSession.styleName = mPresentation.defaultStyle;
     if (!mPresentation.banner.isEmpty())
         mListBanner->setPixmap(QPixmap(mSession.folders().install + QStringLiteral("/images/") +
                                        mPresentation.banner));
@@ -484,7 +537,7 @@ void MainWindow::runShowSequence()
     reportErrors(mDialogs, [this] { mSenders->dataRead(); });
     openDefaultStyle();
     mComposer.clearSlots();
-    // The data edit dialog and the current sender are loaded here once they exist.
+    mDataEdit->edit_set();
     mItems.clearSelection();
     mToolStrip->printDate()->setDate(QDate::currentDate());
 
@@ -581,8 +634,8 @@ void MainWindow::prepareDatabases()
 void MainWindow::openDefaultStyle()
 {
     mStyle->newStyle();
-    if (!mPresentation.defaultStyle.isEmpty())
-        mStyle->open(mSession.folders().styleFolder() + u'/' + mPresentation.defaultStyle);
+    if (!mSession.styleName.isEmpty())
+        mStyle->open(mSession.folders().styleFolder() + u'/' + mSession.styleName);
 }
 
 void MainWindow::loadPlacement()

@@ -10,13 +10,16 @@
 #include "render/PrinterCalibrations.h"
 #include "render/StyleRenderer.h"
 #include "style/StyleItemServices.h"
+#include "waybill/PaperVariants.h"
 #include "waybill/WaybillComposer.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class CustomerEditDialog;
+class DataEditDialog;
 class DestinationListPanel;
 class DestinationTablePage;
 class ItemChangeCommand;
@@ -55,6 +58,12 @@ public:
     const MainActions &actions() const { return *mActions; }
     StyleDocument &style() { return *mStyle; }
     PreviewPane &preview() { return *mPreview; }
+    DataEditDialog &dataEditDialog() { return *mDataEdit; }
+    PaperVariants &paperVariants() { return mPaperVariants; }
+
+    // Opens the data edit dialog on the waybill file and redraws the preview
+    // when it closes; saving in it composes the waybill again.
+    void editWaybill();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,6 +94,7 @@ private:
     // Composes the waybill of the destination (empty: none or the saved file)
     // from the controls' current state, then redraws.
     void composeCurrent(const QString &destinationId = {});
+    void applyFixedItems();
     void connectComposition();
     void connectPrinting();
     void connectHistory();
@@ -98,6 +108,12 @@ private:
     void connectSenders();
     void connectDestinationDialogs();
     QString selectedSenderId() const;
+    void connectWaybillEditing();
+    // The preview's edit command: the destination dialog on the list page,
+    // the data edit dialog elsewhere.
+    void previewEdit();
+    // The phrase list as a picker; the chosen phrase, or nothing.
+    std::optional<QString> pickPhrase();
 
     QtDialogs mQtDialogs;
     Dialogs &mDialogs;
@@ -112,6 +128,7 @@ private:
     PrinterCalibrations mCalibrations;
     CalibrationCommand mCalibration;
     StyleDocument *mStyle = nullptr;
+    PaperVariants mPaperVariants;
     MainActions *mActions = nullptr;
     ToolStrip *mToolStrip = nullptr;
     PrintSettingsPage *mPrintSettings = nullptr;
@@ -123,6 +140,7 @@ private:
     QLabel *mListBanner = nullptr;
     PhraseListDialog *mPhraseList = nullptr;
     ZipGuideDialog *mZipGuide = nullptr;
+    DataEditDialog *mDataEdit = nullptr;
     SenderEditDialog *mSenderEditor = nullptr;
     SenderPickerDialog *mSenderPicker = nullptr;
     SenderListPanel *mSenders = nullptr;

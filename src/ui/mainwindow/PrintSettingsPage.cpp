@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -57,6 +58,8 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
             named(new QLabel(QStringLiteral("通信欄%1:").arg(number)), labelNames[number - 1]);
         auto *field = new QLineEdit;
         field->setObjectName(QStringLiteral("fixitem%1").arg(number));
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
         mFixItemLabels.append(label);
         mFixItems.append(field);
         form->addRow(label, field);
@@ -75,6 +78,17 @@ PrintSettingsPage::PrintSettingsPage(QWidget *parent)
                    {QStringLiteral("西暦"), QStringLiteral("和暦")}, new QButtonGroup(this));
     dateFormat->hide();
     layout->addWidget(dateFormat);
+}
+
+bool PrintSettingsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const qsizetype index = mFixItemLabels.indexOf(qobject_cast<QLabel *>(watched));
+        if (index >= 0)
+            emit fixitemLabelClicked(int(index) + 1);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int PrintSettingsPage::zipOption() const

@@ -27,6 +27,13 @@ public:
     int zipOption() const;
     void setZipOption(int index);
 
+signals:
+    // The label beside fixed item field 1 to 5 was clicked: pick a phrase for it.
+    void fixitemLabelClicked(int number);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QGroupBox *mCompanyList;
     QList<QLineEdit *> mFixItems;

@@ -1,15 +1,17 @@
 #include "mainwindow/ToolStrip.h"
 
 #include "mainwindow/MainActions.h"
+#include "waybill/PaperVariants.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -45,6 +47,24 @@ QWidget *captioned(const QString &caption, NumberEdit *field, const char *upDown
     return group;
 }
 
+// The paper variants as radio buttons in two rows, the first one chosen.
+QWidget *paperChoice(QButtonGroup *buttons)
+{
+    auto *group = named(new QWidget, "RadioGroup2");
+    group->setAccessibleName(QStringLiteral("用紙の種類"));
+    auto *layout = new QGridLayout(group);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setVerticalSpacing(0);
+    const QStringList &names = PaperVariants::names();
+    for (int i = 0; i < names.size(); ++i) {
+        auto *radio = new QRadioButton(names[i]);
+        buttons->addButton(radio, i);
+        layout->addWidget(radio, i / 2, i % 2);
+    }
+    buttons->button(0)->setChecked(true);
+    return group;
+}
+
 } // namespace
 
 ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
@@ -55,6 +75,7 @@ ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     , mCopies(numberField("NumberEdit1", 1, 1000, 0))
     , mPrintDate(named(new QDateEdit, "DateTimePicker1"))
     , mCheckBox2(named(new QCheckBox(QStringLiteral("印刷しない")), "CheckBox2"))
+    , mPaper(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("ToolBar1"));
     setMovable(false);
@@ -72,10 +93,8 @@ ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     addSeparator();
     mCopies->setValue(1);
     addWidget(captioned(QStringLiteral("枚数(単票時)"), mCopies, "UpDown3"));
-    auto *paper = named(new QComboBox, "RadioGroup2");
-    auto *paperLabel = named(new QLabel(QStringLiteral("用紙の種類")), "Label11");
-    addWidget(paperLabel)->setVisible(false);
-    addWidget(paper)->setVisible(false);
+    addWidget(named(new QLabel(QStringLiteral("用紙の種類")), "Label11"));
+    addWidget(paperChoice(mPaper));
     addSeparator();
     mPrintDate->setCalendarPopup(true);
     mPrintDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));

@@ -4,6 +4,7 @@
 
 class MainActions;
 class NumberEdit;
+class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
 
@@ -22,6 +23,8 @@ public:
     NumberEdit *copies() const { return mCopies; }
     QDateEdit *printDate() const { return mPrintDate; }
     QCheckBox *noDateBox() const { return mCheckBox2; }
+    // "用紙の種類": the paper variants, by their index 0 to 3.
+    QButtonGroup *paperGroup() const { return mPaper; }
 
 private:
     NumberEdit *mOfx;
@@ -30,4 +33,5 @@ private:
     NumberEdit *mCopies;
     QDateEdit *mPrintDate;
     QCheckBox *mCheckBox2;
+    QButtonGroup *mPaper;
 };

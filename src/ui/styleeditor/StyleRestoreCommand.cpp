@@ -6,10 +6,9 @@
 #include "style/StyleDocument.h"
 
 StyleRestoreCommand::StyleRestoreCommand(Session &session, StyleDocument &style,
-                                         const QString &styleName, std::function<void()> show)
+                                         std::function<void()> show)
     : mSession(session)
     , mStyle(style)
-    , mStyleName(styleName)
     , mShow(std::move(show))
 {}
 
@@ -22,7 +21,8 @@ void StyleRestoreCommand::execute()
                            "よろしいですか？")))
         return;
     ShippedStyles::restore(mSession.folders());
-    if (!mStyleName.isEmpty() && !mStyle.open(mSession.folders().styleFolder() + u'/' + mStyleName))
+    const QString &name = mSession.styleName;
+    if (!name.isEmpty() && !mStyle.open(mSession.folders().styleFolder() + u'/' + name))
         return;
     mShow();
     mSession.dialogs().messageBox(QStringLiteral("確認"),

@@ -1,3 +1,4 @@
+#include "app/Edition.h"
 #include "app/EditionPresentation.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,14 @@ TEST(EditionPresentation, Captions)
         {20, "N46", "チェックを入れたお届け先の品名を入れ替える"},
         {10, "ActionRirekiToCustomer", "履歴からご依頼人登録"},
         {40, "ActionRirekiToCustomer", "履歴からお届け先登録"},
-        {60, "ActionRirekiToCustomer", "履歴からお　届　け　先登録"},
+        {60, "ActionRirekiToCustomer", "履歴からお届け先登録"},
         {60, "N43", "選択中のお届け先を修正"},
+        {60, "companylist", "ご依頼主"},
+        {60, "CheckBox3", "ご依頼主・品名・代金引換額を固定する"},
+        {60, "Label15", "代金引換額:"},
+        {60, "GroupBox9", "品名等"},
+        {60, "Label6", "品名1"},
+        {60, "Button1", "送り状編集"},
         {30, "CheckBox3", "ご依頼主・品名・代金引換額を固定する"},
         {30, "GroupBox9", "品名"},
         {40, "GroupBox9", "品名等"},
@@ -73,28 +80,31 @@ TEST(EditionPresentation, IdentityAndEdition60)
     EXPECT_EQ(vindra.banner, QStringLiteral("bar4.bmp"));
     EXPECT_EQ(EditionPresentation::forEdition(50).pictureControl, QStringLiteral("ImageQuenlo"));
 
+    // Edition 60 keeps the title the program starts with and has pictures of its own.
     const EditionPresentation ferrowe = EditionPresentation::forEdition(60);
-    EXPECT_TRUE(ferrowe.title.isEmpty());
-    EXPECT_TRUE(ferrowe.banner.isEmpty());
-    EXPECT_TRUE(ferrowe.dataButtons.isEmpty());
+    EXPECT_EQ(ferrowe.title, Editions::programTitle());
+    EXPECT_EQ(ferrowe.iconFile, QStringLiteral("ferrowe.ico"));
+    EXPECT_EQ(ferrowe.pictureControl, QStringLiteral("ImageFerrowe"));
+    EXPECT_EQ(ferrowe.banner, QStringLiteral("bar7.bmp"));
     EXPECT_EQ(ferrowe.defaultStyle, QStringLiteral("draymo.sle"));
 }
 
 TEST(EditionPresentation, Visibility)
 {
-    for (int edition : {10, 20, 30, 40, 50}) {
+    for (int edition : {10, 20, 30, 40, 50, 60}) {
         const EditionPresentation p = EditionPresentation::forEdition(edition);
-        EXPECT_EQ(shown(p, "RadioGroup2"), false) << edition;
+        const bool amount = edition == 10 || edition == 30 || edition == 60;
+        EXPECT_EQ(shown(p, "RadioGroup2"), edition == 60) << edition;
+        EXPECT_EQ(shown(p, "Label11"), edition == 60) << edition;
         EXPECT_EQ(shown(p, "configDateOpt1"), false) << edition;
         EXPECT_EQ(shown(p, "N22"), false) << edition;
         EXPECT_EQ(shown(p, "fixitem5"), edition == 10) << edition;
-        EXPECT_EQ(shown(p, "fixkingaku"), edition == 10 || edition == 30) << edition;
-        EXPECT_EQ(shown(p, "CheckBox4"), edition == 10 || edition == 30) << edition;
-        EXPECT_EQ(p.unticked.contains(QStringLiteral("CheckBox4")), edition != 10 && edition != 30);
+        EXPECT_EQ(shown(p, "fixkingaku"), amount) << edition;
+        EXPECT_EQ(shown(p, "CheckBox4"), amount) << edition;
+        EXPECT_EQ(p.unticked.contains(QStringLiteral("CheckBox4")), !amount);
         EXPECT_EQ(shown(p, "DateTimePicker1"), edition == 50) << edition;
         EXPECT_EQ(shown(p, "Bevel3"), edition == 50) << edition;
     }
-    EXPECT_FALSE(shown(EditionPresentation::forEdition(60), "fixitem5").has_value());
 }
 
 TEST(EditionPresentation, DataButtons)
@@ -116,7 +126,10 @@ TEST(EditionPresentation, DataButtons)
         {20, "gbtn8", "12～14時", 62},   {30, "gbtn7", "引換金", 41},
         {30, "gbtn13", "19～21時", 66},  {40, "gbtn7", "保険金", 71},
         {40, "gbtn8", nullptr, 0},       {50, "gbtn7", "10時～12時", 61},
-        {50, "gbtn14", "日付日", 123},
+        {50, "gbtn14", "日付日", 123},   {60, "sbtn9", "個数", 70},
+        {60, "gbtn5", "予定月", 22},     {60, "gbtn7", "保険金", 71},
+        {60, "gbtn8", "引換金", 41},     {60, "gbtn9", "引換金入力", 35},
+        {60, "gbtn10", nullptr, 0},
     };
     for (const auto &c : cases) {
         const auto *b = button(EditionPresentation::forEdition(c.edition), c.component);

@@ -1,0 +1,286 @@
+// The data edit dialog, the fixed-item phrases and the paper variants as the
+// main window offers them, on the shipped forms.
+
+#include "support/TempDataHome.h"
+#include "support/ViewInput.h"
+
+#include "addressbook/PhraseListDialog.h"
+#include "app/ScriptedDialogs.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PrintSettingsPage.h"
+#include "preview/PreviewPane.h"
+#include "preview/PreviewSurface.h"
+#include "store/DbAccess.h"
+#include "style/StyleDocument.h"
+#include "style/TextItemLine.h"
+#include "text/TextFile.h"
+#include "waybill/DataEditDialog.h"
+#include "waybill/SingleDataLine.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace L = SingleDataLine;
+
+struct EditionCase
+{
+    const char *exe;
+    int edition;
+};
+
+void PrintTo(const EditionCase &c, std::ostream *out)
+{
+    *out << c.exe;
+}
+
+QString slotText(const QStringList &style, int slot)
+{
+    for (const QString &line : style.mid(1)) {
+        const TextItemLine item(line);
+        if (item.field(2) == QString::number(slot))
+            return item.field(20);
+    }
+    return QStringLiteral("(no item)");
+}
+
+class WaybillWindow : public ::testing::TestWithParam<EditionCase>
+{
+protected:
+    void SetUp() override { start(QString::fromLatin1(GetParam().exe)); }
+    void TearDown() override
+    {
+        if (mWindow)
+            mWindow->close();
+    }
+
+    void start(const QString &exe)
+    {
+        mWindow = std::make_unique<MainWindow>(exe, QStringLiteral(ORVANEL_DIST_DIR), &mDialogs);
+        mWindow->show();
+        QApplication::processEvents();
+        mDialogs.clearShown();
+    }
+
+    MainWindow &window() { return *mWindow; }
+    QTabWidget *pages(const char *name) const
+    {
+        return mWindow->findChild<QTabWidget *>(QString::fromLatin1(name));
+    }
+    DataEditDialog &editor() { return mWindow->dataEditDialog(); }
+    QLineEdit *field(const char *name)
+    {
+        return editor().findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QString slot(int number) const { return slotText(mWindow->session().styleLines, number); }
+
+    // Runs trigger, which should open the data edit dialog, and works it with act.
+    bool withEditor(const std::function<void()> &trigger, const std::function<void()> &act)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, &editor(), [&] {
+            opened = editor().isVisible();
+            if (opened)
+                act();
+            if (editor().isVisible())
+                editor().reject();
+        });
+        trigger();
+        QApplication::processEvents();
+        return opened;
+    }
+
+    TempDataHome mHome;
+    ScriptedDialogs mDialogs;
+    std::unique_ptr<MainWindow> mWindow;
+};
+
+// Each of the four ways opens the dialog; what is saved there becomes the
+// waybill, its file and the printed texts, with the preview in front.
+TEST_P(WaybillWindow, EveryWayOpensTheDialogAndSavingComposesTheForm)
+{
+    PreviewPane &preview = window().preview();
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"F5",
+         [&] {
+             QAction *entry = window().actions().action(QStringLiteral("N25"));
+             ASSERT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F5));
+             entry->trigger();
+         }},
+        {"command",
+         [&] { window().actions().action(QStringLiteral("ActionPreviewEdit"))->trigger(); }},
+        {"button", [&] { preview.findChild<QPushButton *>(QStringLiteral("Button1"))->click(); }},
+        {"preview click",
+         [&] {
+             QWidget *surface = preview.surface();
+             const QPointF at(5, 5);
+             QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(surface, &press);
+             QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at),
+                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(surface, &release);
+         }},
+    };
+    int n = 0;
+    for (const auto &[way, trigger] : ways) {
+        SCOPED_TRACE(way);
+        const QString name = QStringLiteral("宛先%1").arg(++n);
+        pages("PageControl2")->setCurrentIndex(2);
+        EXPECT_TRUE(withEditor(trigger, [&] {
+            field("x_namae")->setText(name);
+            field("x_YUBIN1")->setText(QStringLiteral("530"));
+            field("x_YUBIN2")->setText(QStringLiteral("0001"));
+            field("z_goods1")->setText(QStringLiteral("品%1").arg(n));
+            editor().findChild<QPushButton *>(QStringLiteral("operate_btn"))->click();
+        }));
+        EXPECT_EQ(window().session().singleData.value(L::Name), name);
+        const QStringList file =
+            TextFile::readLines(window().session().folders().singleDataFile()).lines;
+        EXPECT_EQ(file.size(), L::LineCount);
+        EXPECT_EQ(file.value(L::Name), name);
+        EXPECT_EQ(file.value(L::Zip), QStringLiteral("5300001"));
+        EXPECT_EQ(slot(GetParam().edition == 10 ? 106 : 6), name);
+        EXPECT_EQ(slot(1), QStringLiteral("530"));
+        EXPECT_EQ(slot(31), QStringLiteral("品%1").arg(n));
+        EXPECT_EQ(pages("PageControl2")->currentIndex(), 0) << "composing shows the preview";
+    }
+    EXPECT_TRUE(mDialogs.shown().isEmpty()) << mDialogs.shownTexts().join(u'\n').toStdString();
+}
+
+// The fixed item's label opens the phrase list; the phrase chosen there goes
+// into its field and, with the items fixed, onto the form.
+TEST_P(WaybillWindow, FixedItemLabelPutsThePickedPhraseIntoItsField)
+{
+    ASSERT_EQ(dbExec(mDialogs, window().session().folders().membersDbPath(),
+                     QStringLiteral("INSERT INTO items(namae) VALUES(?)"),
+                     {QStringLiteral("りんご")}),
+              1);
+    window().findChild<QCheckBox *>(QStringLiteral("CheckBox3"))->setChecked(true);
+    auto *list = window().findChild<PhraseListDialog *>();
+    ASSERT_NE(list, nullptr);
+    const auto pickFirstPhrase = [&] {
+        QTimer::singleShot(0, list, [&] {
+            auto *grid = list->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                if (grid->item(row, 1) && grid->item(row, 1)->text() == u"りんご")
+                    doubleClickIndex(grid, grid->model()->index(row, 1));
+            }
+            if (list->isVisible())
+                list->reject();
+        });
+    };
+    // The data edit dialog has a "Label5" of its own.
+    auto *label = window().findChild<PrintSettingsPage *>()->findChild<QLabel *>(
+        QStringLiteral("Label5")); // item 2
+    pickFirstPhrase();
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    EXPECT_EQ(window().findChild<QLineEdit *>(QStringLiteral("fixitem2"))->text(),
+              QStringLiteral("りんご"));
+    EXPECT_EQ(window().session().singleData.value(L::ItemName1 + 1), QStringLiteral("りんご"));
+    EXPECT_EQ(slot(32), QStringLiteral("りんご"));
+    EXPECT_EQ(window().findChild<QLineEdit *>(QStringLiteral("fixitem1"))->text(), QString());
+}
+
+TEST_P(WaybillWindow, PaperChoiceIsOfferedOnlyInEdition60)
+{
+    auto *choice = window().findChild<QWidget *>(QStringLiteral("RadioGroup2"));
+    ASSERT_NE(choice, nullptr);
+    const bool offered = GetParam().edition == 60;
+    QList<QAbstractButton *> buttons = choice->findChildren<QAbstractButton *>();
+    ASSERT_EQ(buttons.size(), 4);
+    EXPECT_EQ(buttons[0]->text(), QStringLiteral("元払1"));
+    EXPECT_EQ(buttons[3]->text(), QStringLiteral("代引2"));
+    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_EQ(choice->isVisible(), offered);
+    EXPECT_EQ(window().findChild<QLabel *>(QStringLiteral("Label11"))->isVisible(), offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, WaybillWindow,
+    ::testing::Values(EditionCase{"tamsel_xe2", 10}, EditionCase{"orbeni_xe2", 20},
+                      EditionCase{"vindra_xe2", 30}, EditionCase{"draymo_xe2", 40},
+                      EditionCase{"quenlo_xe2", 50}, EditionCase{"ferrowe_xe2", 60}),
+    [](const auto &info) { return std::string(info.param.exe); });
+
+class PaperWindow : public WaybillWindow
+{
+protected:
+    void SetUp() override { start(QStringLiteral("ferrowe_xe2")); }
+};
+
+// Choosing "代引1" saves the first paper with its moved item, opens the
+// cash-on-delivery paper and shows the dialog's waybill on it.
+TEST_F(PaperWindow, ChoosingAPaperSavesThePreviousOneAndShowsTheFields)
+{
+    EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/draymo.sle")));
+    EXPECT_TRUE(withEditor(
+        [&] { window().actions().action(QStringLiteral("ActionPreviewEdit"))->trigger(); },
+        [&] {
+            field("x_namae")->setText(QStringLiteral("代引先"));
+            field("z_kingaku")->setText(QStringLiteral("12800"));
+            editor().findChild<QPushButton *>(QStringLiteral("operate_btn"))->click();
+        }));
+    QStringList &style = window().session().styleLines;
+    for (QString &line : style) {
+        TextItemLine item(line);
+        if (item.field(2) == u"6") {
+            item.setField(6, QStringLiteral("77.7"));
+            line = item.toLine();
+        }
+    }
+    const QString first = window().style().path();
+
+    auto *choice = window().findChild<QWidget *>(QStringLiteral("RadioGroup2"));
+    choice->findChildren<QAbstractButton *>().at(1)->click();
+    EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo.sle")));
+    EXPECT_EQ(window().session().styleName, QStringLiteral("d_draymo.sle"));
+    EXPECT_EQ(slot(6), QStringLiteral("代引先"));
+    EXPECT_EQ(slot(41), QStringLiteral("12800"));
+    EXPECT_EQ(slot(35), QStringLiteral("12800"));
+    EXPECT_TRUE(TextFile::readLines(first).lines.join(u'\n').contains(QStringLiteral(";77.7;")))
+        << "the item moved on 元払1 reached its file";
+    EXPECT_TRUE(mDialogs.shown().isEmpty()) << mDialogs.shownTexts().join(u'\n').toStdString();
+}
+
+TEST_F(PaperWindow, ListPageOpensTheDestinationDialogInstead)
+{
+    pages("PageControl1")->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(withEditor(
+        [&] { window().actions().action(QStringLiteral("ActionPreviewEdit"))->trigger(); }, [] {}));
+    ASSERT_EQ(mDialogs.shown().size(), 1);
+    EXPECT_EQ(mDialogs.shown()[0].text,
+              QStringLiteral("左のリストから編集したい宛先を選択してください。"));
+}
+
+TEST_F(PaperWindow, HistoryCommandStaysOnTheHistoryAfterTheListComposes)
+{
+    window().actions().action(QStringLiteral("ActionSofu"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(pages("PageControl1")->currentIndex(), 2);
+    EXPECT_EQ(pages("PageControl2")->currentIndex(), 2);
+}
+
+} // namespace
