@@ -91,6 +91,8 @@ void DataEditDialog::applyLayout()
     setShown({mUi->kgLabel, mUi->z_kg}, l.showsWeight);
     mUi->timeSelect->addItems(l.timeSlots);
     mUi->timeSelect->setCurrentIndex(-1);
+    // As tall as the fields the edition shows.
+    resize(width(), sizeHint().height());
 }
 
 void DataEditDialog::showEvent(QShowEvent *event)

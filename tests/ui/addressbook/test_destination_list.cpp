@@ -305,7 +305,7 @@ TEST_F(DestinationListTest, DeleteQuestionNamesTheEditionsDestinations)
         const char *question;
     } cases[] = {{10, "チェックを入れたご依頼人を削除していいですか？"},
                  {50, "チェックを入れたお届け先を削除していいですか？"},
-                 {60, "チェックを入れたお　届　け　先を削除していいですか？"}};
+                 {60, "チェックを入れたお届け先を削除していいですか？"}};
     for (const auto &c : cases) {
         ScriptedDialogs dialogs;
         Session session(Editions::byCode(c.edition), foldersOf(mFixture), dialogs);

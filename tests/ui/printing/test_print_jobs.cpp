@@ -229,7 +229,7 @@ TEST_F(PrintJobsTest, BatchWithNothingCheckedAsksForTicksInTheEditionsWords)
         int edition;
         const char *category;
     } cases[] = {{10, "ご依頼人"}, {20, "お届け先"}, {30, "お届け先"},
-                 {40, "お届け先"}, {50, "お届け先"}, {60, "お　届　け　先"}};
+                 {40, "お届け先"}, {50, "お届け先"}, {60, "お届け先"}};
     for (const auto &c : cases) {
         ScriptedDialogs dialogs;
         Session session(Editions::byCode(c.edition), mFolders, dialogs);

@@ -264,6 +264,19 @@ TEST_F(PaperWindow, ChoosingAPaperSavesThePreviousOneAndShowsTheFields)
     EXPECT_TRUE(mDialogs.shown().isEmpty()) << mDialogs.shownTexts().join(u'\n').toStdString();
 }
 
+TEST_F(PaperWindow, RestoringTheShippedFormsReopensThePaperChosenLast)
+{
+    window()
+        .findChild<QWidget *>(QStringLiteral("RadioGroup2"))
+        ->findChildren<QAbstractButton *>()
+        .at(3)
+        ->click();
+    mDialogs.queueAnswer(true);
+    window().actions().action(QStringLiteral("N18"))->trigger();
+    EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo2.sle")))
+        << window().style().path().toStdString();
+}
+
 TEST_F(PaperWindow, ListPageOpensTheDestinationDialogInstead)
 {
     pages("PageControl1")->setCurrentIndex(2);
