@@ -1,0 +1,172 @@
+#include "exchange/CsvImport.h"
+
+#include "exchange/ImportFields.h"
+#include "store/SQLiteDatabase.h"
+#include "store/SQLiteStatement.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+using namespace ImportFields;
+
+struct Row
+{
+    QStringList fields;
+    Area area;
+};
+
+QString nameKey(const QString &name1, const QString &name2)
+{
+    return name1 + QChar(0x1F) + name2;
+}
+
+QString withoutLineBreaks(QString text)
+{
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+// Every destination's ID under its name, the first one a name query returns.
+QHash<QString, QString> idsByName(SQLiteDatabase &address)
+{
+    QHash<QString, QString> ids;
+    SQLiteStatement query(address,
+                          QStringLiteral("SELECT ID,NAMAE1,NAMAE2 FROM address ORDER BY ID"));
+    while (query.step()) {
+        const QString key = nameKey(query.columnText(1).toString(), query.columnText(2).toString());
+        if (!ids.contains(key))
+            ids.insert(key, query.columnText(0).toString());
+    }
+    return ids;
+}
+
+} // namespace
+
+CsvImport::CsvImport(const QString &addressDbPath, const QString &membersDbPath)
+    : mAddressDbPath(addressDbPath)
+    , mMembersDbPath(membersDbPath)
+{}
+
+QStringList CsvImport::fieldsOfLine(const QString &line)
+{
+    QStringList parts = line.split(u',');
+    parts.removeLast(); // the text after the last comma is no field
+    QStringList fields;
+    for (int field = 0; field < Count; ++field)
+        fields.append(parts.value(field, parts.isEmpty() ? QString() : parts.last()));
+    return fields;
+}
+
+CsvImport::Result CsvImport::run(const QStringList &lines, const Options &options,
+                                 const Progress &progress) const
+{
+    Result result;
+    QList<Row> rows;
+    rows.reserve(lines.size());
+    for (const QString &line : lines) {
+        Row row{fieldsOfLine(line), {}};
+        row.area = splitPrefecture(row.fields[Prefecture], row.fields[City]);
+        if (auto refusal = lengthRefusal(row.fields)) {
+            result.refusal = refusal;
+            result.refusedLine = int(rows.size()) + 1;
+            return result;
+        }
+        rows.append(row);
+    }
+    const int total = int(rows.size()) * 2;
+    int done = 0;
+    const auto step = [&] {
+        if (progress)
+            progress(++done, total);
+    };
+
+    SQLiteDatabase address(mAddressDbPath);
+    {
+        QHash<QString, QString> existing = idsByName(address);
+        address.beginTransaction();
+        SQLiteStatement insert(address,
+                               QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
+                                              "LOCATION,BUILDING,TEL,NOTES) "
+                                              "VALUES(?,?,?,?,?,?,?,?,?)"));
+        for (const Row &row : rows) {
+            const QString key = nameKey(row.fields[Name1], row.fields[Name2]);
+            if (!row.fields[Name1].isEmpty() &&
+                (options.duplicatesAsNew || !existing.contains(key))) {
+                const QString values[] = {withoutLineBreaks(row.fields[Name1]),
+                                          withoutLineBreaks(row.fields[Name2]),
+                                          withoutLineBreaks(storedZipCode(row.fields[ZipCode])),
+                                          withoutLineBreaks(row.area.prefecture),
+                                          withoutLineBreaks(row.area.city),
+                                          withoutLineBreaks(row.fields[Location]),
+                                          withoutLineBreaks(row.fields[Building]),
+                                          withoutLineBreaks(row.fields[Tel]),
+                                          row.fields[Notes]};
+                for (int i = 0; i < int(std::size(values)); ++i)
+                    insert.bindText(i + 1, values[i]);
+                insert.step();
+                insert.reset();
+                existing.insert(key, QString());
+                ++result.destinationsAdded;
+            }
+            step();
+        }
+        address.commit();
+    }
+
+    const QHash<QString, QString> ids = idsByName(address);
+    const QString kind = QString::number(options.edition);
+    SQLiteDatabase members(mMembersDbPath);
+    QSet<QString> withSettings;
+    {
+        SQLiteStatement query(members,
+                              QStringLiteral("SELECT userid FROM memberitem WHERE kind=?"));
+        query.bindText(1, kind);
+        while (query.step())
+            withSettings.insert(query.columnText(0).toString());
+    }
+    members.beginTransaction();
+    SQLiteStatement update(members, QStringLiteral("UPDATE memberitem SET uriage=?,itemname1=?,"
+                                                   "itemname2=?,itemname3=?,itemname4=?,daibiki=?,"
+                                                   "hoken=?,NOTES='' WHERE userID=? and kind=?"));
+    SQLiteStatement insert(
+        members, QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,uriage,"
+                                "itemname1,itemname2,itemname3,itemname4,itemname5,"
+                                "arrivedate,timeselect,daibiki,num,kg,charge,hoken,NOTES) "
+                                "VALUES(?,?,?,?,?,?,?,?,'','','',?,'','','',?,'')"));
+    for (const Row &row : rows) {
+        step();
+        const auto found = ids.find(nameKey(row.fields[Name1], row.fields[Name2]));
+        if (found == ids.end())
+            continue;
+        const QString &id = found.value();
+        const QString amount = withoutLineBreaks(row.fields[Amount]);
+        const QString cod = options.edition == 30 ? amount : QString();
+        const QString insured = options.edition == 40 ? amount : QString();
+        QStringList items;
+        for (int field = Item1; field <= Item4; ++field)
+            items.append(withoutLineBreaks(row.fields[field]));
+        if (withSettings.contains(id)) {
+            const QString values[] = {amount, items[0], items[1], items[2], items[3],
+                                      cod,    insured,  id,       kind};
+            for (int i = 0; i < int(std::size(values)); ++i)
+                update.bindText(i + 1, values[i]);
+            update.step();
+            update.reset();
+            ++result.settingsReplaced;
+        } else {
+            const QString values[] = {id,       kind,     options.senderId, amount, items[0],
+                                      items[1], items[2], items[3],         cod,    insured};
+            for (int i = 0; i < int(std::size(values)); ++i)
+                insert.bindText(i + 1, values[i]);
+            insert.step();
+            insert.reset();
+            withSettings.insert(id);
+            ++result.settingsAdded;
+        }
+    }
+    members.commit();
+    return result;
+}

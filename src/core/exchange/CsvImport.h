@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Turns the rows of the CSV editor's temporary file into destinations and the
+// edition's item settings of those destinations.
+//
+// Every row is checked before anything is written, so a value too long stops
+// the import with nothing of it stored. The destinations are then added in one
+// transaction on the address file, and the settings written in one transaction
+// on the members file. Values are bound, so a name like "O'Hara" is stored and
+// found as typed. Database errors raise SQLiteException; the pass that failed
+// leaves nothing behind.
+class CsvImport
+{
+public:
+    struct Options
+    {
+        int edition = 0;
+        // Yes to "名前の重複している人がいる場合、別データとして取り込みますか？":
+        // every row adds a destination, even when its name exists.
+        bool duplicatesAsNew = false;
+        QString senderId; // the sender stored with new settings rows
+    };
+
+    struct Result
+    {
+        // The message that refused a row; nothing was written then.
+        std::optional<QString> refusal;
+        int refusedLine = 0; // 1-based
+        int destinationsAdded = 0;
+        int settingsAdded = 0;
+        int settingsReplaced = 0;
+    };
+
+    // Told after each row of each pass (done counts rows of both passes, up to total).
+    using Progress = std::function<void(int done, int total)>;
+
+    CsvImport(const QString &addressDbPath, const QString &membersDbPath);
+
+    // The lines of the temporary file.
+    Result run(const QStringList &lines, const Options &options,
+               const Progress &progress = {}) const;
+
+    // The fourteen values of one line of the temporary file: the text before
+    // each comma, as the field-list helpers take them.
+    static QStringList fieldsOfLine(const QString &line);
+
+private:
+    QString mAddressDbPath;
+    QString mMembersDbPath;
+};

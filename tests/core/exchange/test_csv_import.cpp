@@ -1,0 +1,129 @@
+#include "ExchangeTestHelpers.h"
+
+#include "exchange/CsvImport.h"
+#include "store/DatabaseSchema.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CsvImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        createAddressDb(address());
+        createMembersDb(members());
+    }
+
+    QString address() const { return mDir.filePath(QStringLiteral("address.db3")); }
+    QString members() const { return mDir.filePath(QStringLiteral("members.db3")); }
+
+    CsvImport::Result import(const QStringList &lines, int edition = 20, bool asNew = false)
+    {
+        return CsvImport(address(), members()).run(lines, {edition, asNew, QStringLiteral("7")});
+    }
+
+    // Rows of a query as "a|b|c".
+    QStringList rows(const QString &path, const QString &sql)
+    {
+        QStringList result;
+        SQLiteDatabase db(path);
+        for (SQLiteTable table = db.getTable(sql); !table.eof(); table.next()) {
+            QStringList values;
+            for (int column = 0; column < table.colCount(); ++column)
+                values.append(table.fieldAsString(column));
+            result.append(values.join(u'|'));
+        }
+        return result;
+    }
+
+    QStringList addresses()
+    {
+        return rows(address(), QStringLiteral("SELECT ID,NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,"
+                                              "BUILDING,TEL,NOTES FROM address ORDER BY ID"));
+    }
+    QStringList settings()
+    {
+        return rows(members(), QStringLiteral("SELECT userid,kind,companyID,uriage,itemname1,"
+                                              "itemname4,daibiki,hoken FROM memberitem ORDER BY "
+                                              "userid,kind"));
+    }
+
+    QTemporaryDir mDir;
+};
+
+TEST_F(CsvImportTest, PrefectureAndCityAreSplitAndValuesStoredAsTyped)
+{
+    const auto result = import({
+        "O'Hara,様,100-0005,東京都千代田区,,丸の内1-1,ビル3F,03-1234-5678,メモ,1200,りんご,,,"
+        "みかん,",
+        "二郎,,530-00011,,大阪府大阪市北区,梅田1,,,,,,,,,",
+        "三郎,,,千代田区,,,,,,,,,,,",
+        "四郎,,,東京都,港区,,,,,,,,,,",
+    });
+    EXPECT_FALSE(result.refusal);
+    EXPECT_EQ(result.destinationsAdded, 4);
+    EXPECT_EQ(addresses(),
+              (QStringList{"1|O'Hara|様|1000005|東京都|千代田区|丸の内1-1|ビル3F|03-1234-5678|メモ",
+                           "2|二郎||5300001|大阪府|大阪市北区|梅田1|||", "3|三郎|||千代田区|||||",
+                           "4|四郎|||東京都|港区||||"}));
+    EXPECT_EQ(settings()[0], QStringLiteral("1|20|7|1200|りんご|みかん||"));
+}
+
+TEST_F(CsvImportTest, TheAmountGoesToTheEditionsColumns)
+{
+    const struct
+    {
+        int edition;
+        const char *expected;
+    } cases[] = {{20, "1|20|7|500|||"}, {30, "1|30|7|500||500|"}, {40, "1|40|7|500|||500"}};
+    for (const auto &c : cases) {
+        import({"山田,,,,,,,,,500,,,,,"}, c.edition);
+        EXPECT_EQ(rows(members(), QStringLiteral("SELECT userid,kind,companyID,uriage,itemname1,"
+                                                 "daibiki,hoken FROM memberitem WHERE kind=%1")
+                                      .arg(c.edition)),
+                  QStringList{QString::fromUtf8(c.expected)});
+    }
+    EXPECT_EQ(addresses().size(), 1); // the same name each time, answered No
+}
+
+TEST_F(CsvImportTest, ExistingNamesAreUpdatedOnNoAndAddedAgainOnYes)
+{
+    import({"山田,太郎,,,,,,,,100,古い品,,,,"});
+    auto result = import({"山田,太郎,,,,,,,,200,新しい品,,,,", ",名無し,,,,,,,,,,,,,"});
+    EXPECT_EQ(result.destinationsAdded, 0); // an empty name 1 adds nothing
+    EXPECT_EQ(result.settingsReplaced, 1);
+    EXPECT_EQ(addresses().size(), 1);
+    EXPECT_EQ(settings(), QStringList{"1|20|7|200|新しい品|||"});
+
+    result = import({"山田,太郎,,,,,,,,300,別の品,,,,"}, 20, true);
+    EXPECT_EQ(result.destinationsAdded, 1);
+    EXPECT_EQ(addresses().size(), 2);
+    // The settings go to the first destination of that name.
+    EXPECT_EQ(settings(), QStringList{"1|20|7|300|別の品|||"});
+}
+
+TEST_F(CsvImportTest, ARefusedRowLeavesTheWholeImportUnwritten)
+{
+    const QString fits(40, u'あ');
+    const QString tooLong(41, u'あ');
+    const auto result =
+        import({fits + ",,,,,,,,,,,,,,", "次,,,,,,,,,,,,,,", tooLong + ",,,,,,,,,,,,,,"});
+    ASSERT_TRUE(result.refusal);
+    EXPECT_EQ(*result.refusal,
+              QStringLiteral("[取込を中止しました]名前1が長すぎます。\r\n") + tooLong);
+    EXPECT_EQ(result.refusedLine, 3);
+    EXPECT_TRUE(addresses().isEmpty());
+    EXPECT_TRUE(settings().isEmpty());
+
+    EXPECT_FALSE(import({fits + ",,,,,,,,,,,,,,"}).refusal);
+    EXPECT_EQ(import({"x,,,," + QString(61, u'市') + ",,,,,,,,,,"}).refusal,
+              QStringLiteral("[取込を中止しました]市区が長すぎます。"));
+}
+
+} // namespace
