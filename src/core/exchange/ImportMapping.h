@@ -17,6 +17,9 @@ public:
 
     ImportMapping();
 
+    // The last mapping used, kept in each edition's conf folder.
+    static QString rememberedFileName() { return QStringLiteral("csvImportMapping.txt"); }
+
     bool hasHeader() const { return mHasHeader; }
     void setHasHeader(bool hasHeader) { mHasHeader = hasHeader; }
     int column(int field) const { return mColumns[field]; }

@@ -11,6 +11,7 @@
 #include "addressbook/SenderPickerDialog.h"
 #include "addressbook/SenderTree.h"
 #include "app/WindowPlacement.h"
+#include "exchange/CsvImportCommand.h"
 #include "exchange/ExchangeCommands.h"
 #include "history/HistoryPage.h"
 #include "mainwindow/CompositionInputs.h"
@@ -120,6 +121,11 @@ void MainWindow::createDialogs()
                               mSenders->dataRead();
                               mDestinations->customerRead();
                           }},
+                         this);
+    new CsvImportCommand(mActions->action(QStringLiteral("ActionRenzokuCsv")), mSession,
+                         {[this] { mDestinations->showPage(); },
+                          [this] { return mSenders->list()->selectedId(); },
+                          [this] { mDestinations->customerRead(); }},
                          this);
 }
 

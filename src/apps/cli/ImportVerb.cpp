@@ -1,0 +1,143 @@
+#include "CliSession.h"
+#include "CliVerb.h"
+
+#include "exchange/CsvImport.h"
+#include "exchange/CsvReader.h"
+#include "exchange/ImportMapping.h"
+#include "exchange/ImportRowCheck.h"
+#include "exchange/ImportTempFile.h"
+#include "store/SQLiteException.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+const char *const Usage =
+    "import --edition N FILE.csv [--preset NAME | --mapping FILE] [--new]";
+
+std::optional<QString> readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+// Without --preset or --mapping: the program's own export by its header, or
+// the mapping the CSV editor last used in this edition.
+std::optional<ImportMapping> mappingFor(const QCommandLineParser &parser, const CsvTable &table,
+                                        const AppFolders &folders, QString &error)
+{
+    const QStringList header = table.rows.value(0);
+    if (parser.isSet(QStringLiteral("preset"))) {
+        const QString name = parser.value(QStringLiteral("preset"));
+        auto mapping = ImportMapping::preset(name, header);
+        if (!mapping)
+            error = QStringLiteral("preset '%1' does not fit the header (presets: %2)")
+                        .arg(name, ImportMapping::presetNames().join(QStringLiteral(", ")));
+        return mapping;
+    }
+    const bool given = parser.isSet(QStringLiteral("mapping"));
+    if (!given) {
+        if (auto own = ImportMapping::forOwnExport(header))
+            return own;
+    }
+    const QString path = given ? parser.value(QStringLiteral("mapping"))
+                               : folders.confFolder() + u'/' + ImportMapping::rememberedFileName();
+    const std::optional<QString> text = readText(path);
+    if (!text) {
+        error = given ? QStringLiteral("cannot read ") + path
+                      : QStringLiteral("no mapping: give --preset or --mapping");
+        return std::nullopt;
+    }
+    return ImportMapping::fromText(*text, header, &error);
+}
+
+// The file's rows checked and mended as the CSV editor does, then imported as
+// "CSVファイルから取り込む" imports them; with --new a row whose name exists
+// adds a second destination. Any refused row stops the import before it writes.
+int run(const QStringList &arguments)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QCommandLineParser parser;
+    const QCommandLineOption edition(QStringLiteral("edition"), {}, QStringLiteral("N"));
+    parser.addOptions({edition, {QStringLiteral("preset"), {}, QStringLiteral("NAME")},
+                       {QStringLiteral("mapping"), {}, QStringLiteral("FILE")},
+                       {QStringLiteral("new"), {}}});
+    const EditionInfo *info = nullptr;
+    if (parser.parse(QStringList{QStringLiteral("import")} + arguments))
+        info = CliSession::editionFor(parser.value(edition));
+    if (!info || parser.positionalArguments().size() != 1) {
+        err << "orvanel-cli import: "
+            << (info ? QStringLiteral("one CSV file is needed") : parser.errorText())
+            << "\nusage: orvanel-cli " << Usage << '\n';
+        return 2;
+    }
+
+    const QString csvPath = parser.positionalArguments().first();
+    QFile csv(csvPath);
+    if (!csv.open(QIODevice::ReadOnly)) {
+        err << "orvanel-cli import: cannot read " << csvPath << '\n';
+        return 1;
+    }
+    const CsvTable table = CsvReader::read(csv.readAll());
+
+    CliSession cli(*info, QStringLiteral("import"));
+    try {
+        cli.prepare();
+        QString error;
+        const std::optional<ImportMapping> mapping = mappingFor(parser, table, cli.folders(), error);
+        if (!mapping) {
+            cli.error(error);
+            return 2;
+        }
+        const int first = mapping->hasHeader() ? 1 : 0;
+        QStringList lines;
+        QStringList refusals;
+        int repaired = 0;
+        for (int r = first; r < table.rows.size(); ++r) {
+            const auto checked = ImportRowCheck::check(mapping->fieldsOf(table.rows[r]));
+            if (!checked.refusals.isEmpty())
+                refusals.append(QStringLiteral("row %1: ").arg(r + 1)
+                                + checked.refusals.join(QStringLiteral("; ")));
+            repaired += checked.repairs.isEmpty() ? 0 : 1;
+            lines.append(ImportTempFile::line(checked.fields));
+        }
+        if (!refusals.isEmpty()) {
+            for (const QString &refusal : refusals)
+                err << refusal << '\n';
+            err.flush();
+            cli.error(QStringLiteral("%1 of %2 rows refused; nothing imported")
+                          .arg(refusals.size())
+                          .arg(lines.size()));
+            return 1;
+        }
+        const CsvImport::Result result =
+            CsvImport(cli.folders().addressDbPath(), cli.folders().membersDbPath())
+                .run(lines, {info->code, parser.isSet(QStringLiteral("new")), cli.firstSenderId()});
+        if (result.refusal) {
+            cli.error(QStringLiteral("row %1: %2")
+                          .arg(result.refusedLine + first)
+                          .arg(QString(*result.refusal).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+            return 1;
+        }
+        out << QStringLiteral("%1 rows (%2 mended): %3 destinations added, %4 settings added, %5 "
+                              "settings replaced\n")
+                   .arg(lines.size())
+                   .arg(repaired)
+                   .arg(result.destinationsAdded)
+                   .arg(result.settingsAdded)
+                   .arg(result.settingsReplaced);
+    } catch (const SQLiteException &e) {
+        cli.error(e.message());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+ORVANEL_CLI_VERB(importVerb, "import", Usage, run)

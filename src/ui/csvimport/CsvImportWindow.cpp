@@ -1,0 +1,307 @@
+#include "csvimport/CsvImportWindow.h"
+
+#include "app/Dialogs.h"
+#include "exchange/ImportTempFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor RefusedColour(255, 205, 205);
+const QColor RepairedColour(255, 243, 190);
+
+QString delimiterName(QChar delimiter)
+{
+    if (delimiter == u'\t')
+        return QStringLiteral("タブ");
+    if (delimiter == u';')
+        return QStringLiteral("セミコロン");
+    return QStringLiteral("カンマ");
+}
+
+} // namespace
+
+CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs &dialogs,
+                                 QWidget *parent)
+    : QWidget(parent)
+    , mConfFolder(confFolder)
+    , mDialogs(dialogs)
+{
+    setWindowTitle(QStringLiteral("CSVファイルの取込 (%1)").arg(edition));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // A file left by an earlier run would otherwise be imported again when
+    // this run is cancelled.
+    QFile::remove(tempFilePath());
+
+    auto *open = new QPushButton(QStringLiteral("ファイルを開く…"));
+    mFileInfo = new QLabel(QStringLiteral("CSVファイルを開いてください。"));
+    mHeader = new QCheckBox(QStringLiteral("1行目は見出し"));
+    mPresets = new QComboBox;
+    mPresets->addItem(QStringLiteral("（割り当てを選ぶ）"));
+    mPresets->addItems(ImportMapping::presetNames());
+    auto *top = new QHBoxLayout;
+    top->addWidget(open);
+    top->addWidget(mFileInfo, 1);
+    top->addWidget(mHeader);
+    top->addWidget(new QLabel(QStringLiteral("割り当て:")));
+    top->addWidget(mPresets);
+
+    auto *mappingBox = new QGroupBox(QStringLiteral("項目の割り当て"));
+    auto *form = new QFormLayout(mappingBox);
+    for (int field = 0; field < ImportFields::Count; ++field) {
+        mFieldColumns[field] = new QComboBox;
+        mFieldColumns[field]->setObjectName(QStringLiteral("field%1").arg(field + 1));
+        form->addRow(ImportFields::label(field), mFieldColumns[field]);
+        connect(mFieldColumns[field], &QComboBox::currentIndexChanged, this, [this] {
+            if (!mShowing)
+                refresh();
+        });
+    }
+    mGrid = new QTableWidget;
+    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mGrid->horizontalHeader()->setMaximumSectionSize(320);
+    auto *splitter = new QSplitter;
+    splitter->addWidget(mappingBox);
+    splitter->addWidget(mGrid);
+    splitter->setStretchFactor(1, 1);
+
+    mStatus = new QLabel;
+    mImport = new QPushButton(QStringLiteral("取込"));
+    mImport->setEnabled(false);
+    auto *cancel = new QPushButton(QStringLiteral("キャンセル"));
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(mStatus, 1);
+    bottom->addWidget(mImport);
+    bottom->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(bottom);
+    resize(1000, 600);
+
+    connect(open, &QPushButton::clicked, this, &CsvImportWindow::chooseFile);
+    connect(mHeader, &QCheckBox::toggled, this, [this] {
+        if (!mShowing)
+            refresh();
+    });
+    connect(mPresets, &QComboBox::activated, this, &CsvImportWindow::applyPreset);
+    connect(mImport, &QPushButton::clicked, this, &CsvImportWindow::importRows);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString CsvImportWindow::tempFilePath() const
+{
+    return mConfFolder + u'/' + ImportTempFile::fileName();
+}
+
+QString CsvImportWindow::mappingFilePath() const
+{
+    return mConfFolder + u'/' + ImportMapping::rememberedFileName();
+}
+
+void CsvImportWindow::chooseFile()
+{
+    const QString path = mDialogs.openFileName(QStringLiteral("CSVファイルを開く"), QDir::homePath(),
+                                               QStringLiteral("CSVファイル(*.csv *.txt *.tsv)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool CsvImportWindow::openFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        mDialogs.messageBox(QStringLiteral("確認"),
+                            QStringLiteral("ファイルを開けません。\r\n") + file.errorString());
+        return false;
+    }
+    mTable = CsvReader::read(file.readAll());
+    int columns = 0;
+    for (const QStringList &row : mTable.rows)
+        columns = std::max(columns, int(row.size()));
+    QStringList header = mTable.rows.value(0);
+    header.resize(columns);
+    for (QComboBox *combo : mFieldColumns) {
+        mShowing = true;
+        combo->clear();
+        combo->addItem(QStringLiteral("（なし）"));
+        for (int column = 0; column < columns; ++column) {
+            const QString name = header[column].left(20).simplified();
+            combo->addItem(QStringLiteral("%1: %2").arg(column + 1).arg(name));
+        }
+        mShowing = false;
+    }
+    QString source;
+    const ImportMapping mapping = initialMapping(&source);
+    mFileInfo->setText(QStringLiteral("%1　%2　%3区切り　%4行%5")
+                           .arg(QFileInfo(path).fileName(), mTable.encoding,
+                                delimiterName(mTable.delimiter))
+                           .arg(mTable.rows.size())
+                           .arg(source.isEmpty() ? QString() : QStringLiteral("　") + source));
+    showMapping(mapping);
+    return true;
+}
+
+ImportMapping CsvImportWindow::initialMapping(QString *source) const
+{
+    const QStringList first = mTable.rows.value(0);
+    if (auto own = ImportMapping::forOwnExport(first)) {
+        *source = QStringLiteral("（このプログラムのCSV出力です）");
+        return *own;
+    }
+    QFile remembered(mappingFilePath());
+    if (remembered.open(QIODevice::ReadOnly)) {
+        if (auto last = ImportMapping::fromText(QString::fromUtf8(remembered.readAll()), first)) {
+            *source = QStringLiteral("（前回の割り当て）");
+            return *last;
+        }
+    }
+    for (const QString &name : ImportMapping::presetNames()) {
+        if (auto byName = ImportMapping::preset(name, first)) {
+            *source = QStringLiteral("（見出しから割り当て）");
+            return *byName;
+        }
+    }
+    return {};
+}
+
+void CsvImportWindow::applyPreset(int index)
+{
+    if (index <= 0)
+        return;
+    if (auto mapping = ImportMapping::preset(mPresets->itemText(index), mTable.rows.value(0)))
+        showMapping(*mapping);
+    else
+        mDialogs.messageBox(QStringLiteral("確認"),
+                            QStringLiteral("この割り当てに合う見出しがありません。"));
+    mPresets->setCurrentIndex(0);
+}
+
+void CsvImportWindow::showMapping(const ImportMapping &mapping)
+{
+    mShowing = true;
+    mHeader->setChecked(mapping.hasHeader());
+    for (int field = 0; field < ImportFields::Count; ++field) {
+        const int item = mapping.column(field) + 1;
+        mFieldColumns[field]->setCurrentIndex(item < mFieldColumns[field]->count() ? item : 0);
+    }
+    mShowing = false;
+    refresh();
+}
+
+ImportMapping CsvImportWindow::currentMapping() const
+{
+    ImportMapping mapping;
+    mapping.setHasHeader(mHeader->isChecked());
+    for (int field = 0; field < ImportFields::Count; ++field)
+        mapping.setColumn(field, mFieldColumns[field]->currentIndex() - 1);
+    return mapping;
+}
+
+void CsvImportWindow::saveMapping() const
+{
+    QSaveFile file(mappingFilePath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(currentMapping().toText().toUtf8());
+        file.commit();
+    }
+}
+
+QList<QStringList> CsvImportWindow::dataRows() const
+{
+    return mHeader->isChecked() ? mTable.rows.mid(1) : mTable.rows;
+}
+
+void CsvImportWindow::refresh()
+{
+    const ImportMapping mapping = currentMapping();
+    const QList<QStringList> rows = dataRows();
+    mChecked.clear();
+    int columns = mFieldColumns[0]->count() - 1;
+    mGrid->clear();
+    mGrid->setRowCount(int(rows.size()));
+    mGrid->setColumnCount(columns + 1);
+    QStringList labels{QStringLiteral("確認")};
+    for (int column = 0; column < columns; ++column)
+        labels.append(mFieldColumns[0]->itemText(column + 1));
+    mGrid->setHorizontalHeaderLabels(labels);
+
+    int refused = 0;
+    int repaired = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        const ImportRowCheck::CheckedRow checked = ImportRowCheck::check(mapping.fieldsOf(rows[r]));
+        QString mark;
+        QColor colour;
+        if (!checked.refusals.isEmpty()) {
+            mark = QStringLiteral("取込不可: ") + checked.refusals.join(QStringLiteral("、"));
+            colour = RefusedColour;
+            ++refused;
+        } else if (!checked.repairs.isEmpty()) {
+            mark = QStringLiteral("補正: ") + checked.repairs.join(QStringLiteral("、"));
+            colour = RepairedColour;
+            ++repaired;
+        }
+        const auto cell = [&](int column, const QString &text) {
+            auto *item = new QTableWidgetItem(text);
+            if (colour.isValid())
+                item->setBackground(colour);
+            if (!mark.isEmpty())
+                item->setToolTip(mark);
+            mGrid->setItem(r, column, item);
+        };
+        cell(0, mark);
+        for (int column = 0; column < columns; ++column)
+            cell(column + 1, rows[r].value(column).simplified());
+        mChecked.append(checked);
+    }
+    mGrid->resizeColumnsToContents();
+    mStatus->setText(QStringLiteral("%1行　取込不可 %2行　補正 %3行")
+                         .arg(rows.size())
+                         .arg(refused)
+                         .arg(repaired));
+    mImport->setEnabled(!mapping.isEmpty() && refused < rows.size());
+}
+
+bool CsvImportWindow::importRows()
+{
+    QList<QStringList> rows;
+    for (const ImportRowCheck::CheckedRow &checked : mChecked) {
+        if (checked.refusals.isEmpty())
+            rows.append(checked.fields);
+    }
+    if (rows.isEmpty()) {
+        mDialogs.messageBox(QStringLiteral("確認"), QStringLiteral("取り込める行がありません。"));
+        return false;
+    }
+    const qsizetype refused = mChecked.size() - rows.size();
+    if (refused > 0
+        && !mDialogs.confirmOkCancel(QStringLiteral("確認"),
+                                     QStringLiteral("取り込めない行が%1行あります。\r\n"
+                                                    "その行を除いて取り込みますか？")
+                                         .arg(refused)))
+        return false;
+    if (!ImportTempFile::write(tempFilePath(), rows)) {
+        mDialogs.messageBox(QStringLiteral("確認"),
+                            QStringLiteral("一時ファイルを書けませんでした。\r\n") + tempFilePath());
+        return false;
+    }
+    saveMapping();
+    close();
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "exchange/CsvReader.h"
+#include "exchange/ImportMapping.h"
+#include "exchange/ImportRowCheck.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Dialogs;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The CSV editor: opens a CSV file, shows it, lets the user say which column
+// feeds which field, marks the rows the import would refuse, and on "取込"
+// leaves the rows in the temporary file that the main program imports.
+// Cancelling writes nothing.
+class CsvImportWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CsvImportWindow(const QString &confFolder, int edition, Dialogs &dialogs,
+                    QWidget *parent = nullptr);
+
+    // False when the file cannot be read; the message was shown.
+    bool openFile(const QString &path);
+    // Writes the rows that can be imported and closes; false when nothing was written.
+    bool importRows();
+
+    QComboBox *fieldColumn(int field) const { return mFieldColumns[field]; }
+    QCheckBox *headerBox() const { return mHeader; }
+    QTableWidget *grid() const { return mGrid; }
+
+private:
+    QString tempFilePath() const;
+    QString mappingFilePath() const;
+    void chooseFile();
+    void applyPreset(int index);
+    ImportMapping initialMapping(QString *source) const;
+    void showMapping(const ImportMapping &mapping);
+    ImportMapping currentMapping() const;
+    void saveMapping() const;
+    QList<QStringList> dataRows() const;
+    void refresh();
+
+    QString mConfFolder;
+    Dialogs &mDialogs;
+    CsvTable mTable;
+    QList<ImportRowCheck::CheckedRow> mChecked;
+    bool mShowing = false; // while the controls are set from a mapping
+
+    QLabel *mFileInfo;
+    QCheckBox *mHeader;
+    QComboBox *mPresets;
+    std::array<QComboBox *, ImportFields::Count> mFieldColumns;
+    QTableWidget *mGrid;
+    QLabel *mStatus;
+    QPushButton *mImport;
+};

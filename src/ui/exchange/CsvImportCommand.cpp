@@ -1,0 +1,123 @@
+#include "exchange/CsvImportCommand.h"
+
+#include "app/Dialogs.h"
+#include "app/Session.h"
+#include "exchange/CsvImport.h"
+#include "exchange/ImportTempFile.h"
+#include "platform/ErrorBoundary.h"
+#include "text/TextFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+
+#include <memory>
+
+namespace {
+
+// Below this many rows the import is over before a progress window would show.
+constexpr int ProgressFromRows = 2000;
+
+} // namespace
+
+CsvImportCommand::CsvImportCommand(QAction *action, Session &session, Hooks hooks,
+                                   QObject *parent)
+    : QObject(parent)
+    , mSession(session)
+    , mHooks(std::move(hooks))
+{
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, &CsvImportCommand::run);
+}
+
+QString CsvImportCommand::editorFileName()
+{
+    return QStringLiteral("csv_importXe2");
+}
+
+void CsvImportCommand::run()
+{
+    if (mSession.csvImportRunning)
+        return;
+    mHooks.showDestinationPage();
+    const QString editor = mSession.folders().install + u'/' + editorFileName();
+    if (!QFileInfo(editor).isExecutable()) {
+        mSession.dialogs().messageBox(
+            QStringLiteral("確認"),
+            QStringLiteral("CSVエディタ－がインストールされていません\r\n"
+                           "Orvanelのホームページから入手して下さい\r\n"
+                           "https://www.orvanel.example/"));
+        return;
+    }
+    mSession.csvImportRunning = true;
+    const bool ran = waitForEditor();
+    mSession.csvImportRunning = false;
+    if (ran)
+        reportErrors(mSession.dialogs(), [this] { importTempFile(); });
+}
+
+bool CsvImportCommand::waitForEditor()
+{
+    QProcess editor;
+    editor.setProgram(mSession.folders().install + u'/' + editorFileName());
+    editor.setArguments({mSession.folders().confFolder() + u','
+                         + QString::number(mSession.editionCode()) + u','});
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop loop;
+    connect(&editor, &QProcess::finished, &loop, &QEventLoop::quit);
+    connect(&editor, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    editor.start();
+    // The window keeps answering while the editor runs; closing it is refused.
+    if (editor.state() != QProcess::NotRunning)
+        loop.exec();
+    if (editor.error() == QProcess::FailedToStart) {
+        mSession.dialogs().messageBox(QStringLiteral("確認"),
+                                      QStringLiteral("CSVエディタ－を起動できませんでした。\r\n")
+                                          + editor.errorString());
+        return false;
+    }
+    return true;
+}
+
+void CsvImportCommand::importTempFile()
+{
+    Dialogs &dialogs = mSession.dialogs();
+    const TextFile::ReadResult file =
+        TextFile::readLines(mSession.folders().confFolder() + u'/' + ImportTempFile::fileName());
+    if (!file.ok)
+        return;
+    CsvImport::Options options;
+    options.edition = mSession.editionCode();
+    options.duplicatesAsNew = dialogs.confirmYesNo(
+        QStringLiteral("確認"),
+        QStringLiteral("名前の重複している人がいる場合、別データとして取り込みますか？"));
+    options.senderId = mHooks.selectedSenderId();
+
+    std::unique_ptr<QProgressDialog> progress;
+    if (file.lines.size() >= ProgressFromRows) {
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("CSVファイルから取り込んでいます…"),
+                                                     QString(), 0, int(file.lines.size()) * 2);
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(0);
+    }
+    const auto report = [&progress](int done, int total) {
+        if (progress && (done % 500 == 0 || done == total))
+            progress->setValue(done);
+    };
+    const CsvImport::Result result =
+        CsvImport(mSession.folders().addressDbPath(), mSession.folders().membersDbPath())
+            .run(file.lines, options, report);
+    progress.reset();
+    if (result.refusal) {
+        dialogs.messageBox(QStringLiteral("確認"), *result.refusal);
+        return;
+    }
+    dialogs.messageBox(QStringLiteral("確認"), QStringLiteral("CSVファイルから取り込みました。"));
+    mHooks.reloadDestinations();
+}

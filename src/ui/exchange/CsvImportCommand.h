@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class Session;
+
+// "CSVファイルから取り込む": starts the CSV editor of the install folder, waits
+// for it with the window still answering, and imports the rows it left in the
+// temporary file as destinations with the edition's item settings.
+class CsvImportCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        std::function<void()> showDestinationPage;
+        std::function<QString()> selectedSenderId;
+        std::function<void()> reloadDestinations;
+    };
+
+    CsvImportCommand(QAction *action, Session &session, Hooks hooks, QObject *parent = nullptr);
+
+    static QString editorFileName(); // "csv_importXe2"
+
+    void run();
+
+private:
+    // False when the editor could not be started.
+    bool waitForEditor();
+    void importTempFile();
+
+    Session &mSession;
+    Hooks mHooks;
+};
