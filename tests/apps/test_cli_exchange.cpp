@@ -68,8 +68,8 @@ TEST(CliExchange, BackupExportAndRestoreTheUsersData)
     QFile file(destinations);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QStringDecoder("windows-31j").decode(file.readAll());
-    EXPECT_TRUE(text.endsWith(
-        QStringLiteral("\r\n\"夜の宛先\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\r\n")));
+    EXPECT_TRUE(
+        text.endsWith(QStringLiteral("\r\n\"夜の宛先\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\r\n")));
     EXPECT_TRUE(QFile::exists(senders));
 
     rename(QStringLiteral("昼の宛先"));
@@ -81,6 +81,62 @@ TEST(CliExchange, BackupExportAndRestoreTheUsersData)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("データベースファイルが見つかりません。")));
     EXPECT_EQ(firstDestination(database), QStringLiteral("夜の宛先"));
+}
+
+// A shop's script: the export of one installation imports into another
+// unchanged, and a file with a row the import refuses stores nothing.
+TEST(CliExchange, ImportTakesTheExportBackAndRefusesBadRowsWithReasons)
+{
+    QTemporaryDir from;
+    QTemporaryDir to;
+    QTemporaryDir files;
+    const QString source = from.filePath(QStringLiteral("orvanel/database"));
+    ASSERT_TRUE(QDir().mkpath(source));
+    createAddressDb(source + QStringLiteral("/addressXe2.db3"));
+    createMembersDb(source + QStringLiteral("/membersXe2.db3"));
+    const QString row =
+        QStringLiteral("O'Hara \"Q\"|様|0100005|秋田県|秋田市|1-1|A棟|018-123-4567");
+    SQLiteDatabase(source + QStringLiteral("/addressXe2.db3"))
+        .execSQL(QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,"
+                                "BUILDING,TEL) VALUES(?,?,?,?,?,?,?,?)"),
+                 [&] {
+                     QVariantList values;
+                     for (const QString &v : row.split(u'|'))
+                         values.append(v);
+                     return values;
+                 }());
+    const QString csv = files.filePath(QStringLiteral("d.csv"));
+    CliResult run =
+        runCli(from.path(), {QStringLiteral("export"), QStringLiteral("--edition"),
+                             QStringLiteral("20"), csv, files.filePath(QStringLiteral("s.csv"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    run = runCli(to.path(), {QStringLiteral("import"), QStringLiteral("--edition"),
+                             QStringLiteral("20"), csv});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    SQLiteTable imported =
+        SQLiteDatabase(to.filePath(QStringLiteral("orvanel/database/addressXe2.db3")))
+            .getTable(QStringLiteral("SELECT NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,BUILDING,"
+                                     "TEL FROM address"));
+    QStringList values;
+    for (int column = 0; column < imported.colCount(); ++column)
+        values.append(imported.fieldAsString(column));
+    EXPECT_EQ(values.join(u'|'), row);
+
+    QFile bad(files.filePath(QStringLiteral("bad.csv")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QStringLiteral("名前1,番地\n新しい人,1-1\n\"長い, 名前\",2-2\n").toUtf8());
+    bad.close();
+    run = runCli(to.path(),
+                 {QStringLiteral("import"), QStringLiteral("--edition"), QStringLiteral("20"),
+                  bad.fileName(), QStringLiteral("--preset"), QStringLiteral("見出し名")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("row 3: 名前1に「,」があります")))
+        << run.err.toStdString();
+    EXPECT_EQ(SQLiteDatabase(to.filePath(QStringLiteral("orvanel/database/addressXe2.db3")))
+                  .getTable(QStringLiteral("SELECT count(*) FROM address"))
+                  .fieldAsString(0),
+              QStringLiteral("1"));
 }
 
 } // namespace

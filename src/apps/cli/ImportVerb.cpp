@@ -14,8 +14,7 @@
 
 namespace {
 
-const char *const Usage =
-    "import --edition N FILE.csv [--preset NAME | --mapping FILE] [--new]";
+const char *const Usage = "import --edition N FILE.csv [--preset NAME | --mapping FILE] [--new]";
 
 std::optional<QString> readText(const QString &path)
 {
@@ -64,7 +63,8 @@ int run(const QStringList &arguments)
     QTextStream err(stderr);
     QCommandLineParser parser;
     const QCommandLineOption edition(QStringLiteral("edition"), {}, QStringLiteral("N"));
-    parser.addOptions({edition, {QStringLiteral("preset"), {}, QStringLiteral("NAME")},
+    parser.addOptions({edition,
+                       {QStringLiteral("preset"), {}, QStringLiteral("NAME")},
                        {QStringLiteral("mapping"), {}, QStringLiteral("FILE")},
                        {QStringLiteral("new"), {}}});
     const EditionInfo *info = nullptr;
@@ -89,7 +89,8 @@ int run(const QStringList &arguments)
     try {
         cli.prepare();
         QString error;
-        const std::optional<ImportMapping> mapping = mappingFor(parser, table, cli.folders(), error);
+        const std::optional<ImportMapping> mapping =
+            mappingFor(parser, table, cli.folders(), error);
         if (!mapping) {
             cli.error(error);
             return 2;
@@ -101,8 +102,8 @@ int run(const QStringList &arguments)
         for (int r = first; r < table.rows.size(); ++r) {
             const auto checked = ImportRowCheck::check(mapping->fieldsOf(table.rows[r]));
             if (!checked.refusals.isEmpty())
-                refusals.append(QStringLiteral("row %1: ").arg(r + 1)
-                                + checked.refusals.join(QStringLiteral("; ")));
+                refusals.append(QStringLiteral("row %1: ").arg(r + 1) +
+                                checked.refusals.join(QStringLiteral("; ")));
             repaired += checked.repairs.isEmpty() ? 0 : 1;
             lines.append(ImportTempFile::line(checked.fields));
         }
@@ -121,7 +122,8 @@ int run(const QStringList &arguments)
         if (result.refusal) {
             cli.error(QStringLiteral("row %1: %2")
                           .arg(result.refusedLine + first)
-                          .arg(QString(*result.refusal).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+                          .arg(QString(*result.refusal)
+                                   .replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
             return 1;
         }
         out << QStringLiteral("%1 rows (%2 mended): %3 destinations added, %4 settings added, %5 "

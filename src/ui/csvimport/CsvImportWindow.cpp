@@ -117,8 +117,9 @@ QString CsvImportWindow::mappingFilePath() const
 
 void CsvImportWindow::chooseFile()
 {
-    const QString path = mDialogs.openFileName(QStringLiteral("CSVファイルを開く"), QDir::homePath(),
-                                               QStringLiteral("CSVファイル(*.csv *.txt *.tsv)"));
+    const QString path =
+        mDialogs.openFileName(QStringLiteral("CSVファイルを開く"), QDir::homePath(),
+                              QStringLiteral("CSVファイル(*.csv *.txt *.tsv)"));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -149,11 +150,11 @@ bool CsvImportWindow::openFile(const QString &path)
     }
     QString source;
     const ImportMapping mapping = initialMapping(&source);
-    mFileInfo->setText(QStringLiteral("%1　%2　%3区切り　%4行%5")
-                           .arg(QFileInfo(path).fileName(), mTable.encoding,
-                                delimiterName(mTable.delimiter))
-                           .arg(mTable.rows.size())
-                           .arg(source.isEmpty() ? QString() : QStringLiteral("　") + source));
+    mFileInfo->setText(
+        QStringLiteral("%1　%2　%3区切り　%4行%5")
+            .arg(QFileInfo(path).fileName(), mTable.encoding, delimiterName(mTable.delimiter))
+            .arg(mTable.rows.size())
+            .arg(source.isEmpty() ? QString() : QStringLiteral("　") + source));
     showMapping(mapping);
     return true;
 }
@@ -290,15 +291,15 @@ bool CsvImportWindow::importRows()
         return false;
     }
     const qsizetype refused = mChecked.size() - rows.size();
-    if (refused > 0
-        && !mDialogs.confirmOkCancel(QStringLiteral("確認"),
-                                     QStringLiteral("取り込めない行が%1行あります。\r\n"
-                                                    "その行を除いて取り込みますか？")
-                                         .arg(refused)))
+    if (refused > 0 && !mDialogs.confirmOkCancel(QStringLiteral("確認"),
+                                                 QStringLiteral("取り込めない行が%1行あります。\r\n"
+                                                                "その行を除いて取り込みますか？")
+                                                     .arg(refused)))
         return false;
     if (!ImportTempFile::write(tempFilePath(), rows)) {
         mDialogs.messageBox(QStringLiteral("確認"),
-                            QStringLiteral("一時ファイルを書けませんでした。\r\n") + tempFilePath());
+                            QStringLiteral("一時ファイルを書けませんでした。\r\n") +
+                                tempFilePath());
         return false;
     }
     saveMapping();

@@ -23,8 +23,7 @@ constexpr int ProgressFromRows = 2000;
 
 } // namespace
 
-CsvImportCommand::CsvImportCommand(QAction *action, Session &session, Hooks hooks,
-                                   QObject *parent)
+CsvImportCommand::CsvImportCommand(QAction *action, Session &session, Hooks hooks, QObject *parent)
     : QObject(parent)
     , mSession(session)
     , mHooks(std::move(hooks))
@@ -45,11 +44,10 @@ void CsvImportCommand::run()
     mHooks.showDestinationPage();
     const QString editor = mSession.folders().install + u'/' + editorFileName();
     if (!QFileInfo(editor).isExecutable()) {
-        mSession.dialogs().messageBox(
-            QStringLiteral("確認"),
-            QStringLiteral("CSVエディタ－がインストールされていません\r\n"
-                           "Orvanelのホームページから入手して下さい\r\n"
-                           "https://www.orvanel.example/"));
+        mSession.dialogs().messageBox(QStringLiteral("確認"),
+                                      QStringLiteral("CSVエディタ－がインストールされていません\r\n"
+                                                     "Orvanelのホームページから入手して下さい\r\n"
+                                                     "https://www.orvanel.example/"));
         return;
     }
     mSession.csvImportRunning = true;
@@ -63,8 +61,8 @@ bool CsvImportCommand::waitForEditor()
 {
     QProcess editor;
     editor.setProgram(mSession.folders().install + u'/' + editorFileName());
-    editor.setArguments({mSession.folders().confFolder() + u','
-                         + QString::number(mSession.editionCode()) + u','});
+    editor.setArguments(
+        {mSession.folders().confFolder() + u',' + QString::number(mSession.editionCode()) + u','});
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
     QEventLoop loop;
     connect(&editor, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -78,8 +76,8 @@ bool CsvImportCommand::waitForEditor()
         loop.exec();
     if (editor.error() == QProcess::FailedToStart) {
         mSession.dialogs().messageBox(QStringLiteral("確認"),
-                                      QStringLiteral("CSVエディタ－を起動できませんでした。\r\n")
-                                          + editor.errorString());
+                                      QStringLiteral("CSVエディタ－を起動できませんでした。\r\n") +
+                                          editor.errorString());
         return false;
     }
     return true;
@@ -101,8 +99,9 @@ void CsvImportCommand::importTempFile()
 
     std::unique_ptr<QProgressDialog> progress;
     if (file.lines.size() >= ProgressFromRows) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("CSVファイルから取り込んでいます…"),
-                                                     QString(), 0, int(file.lines.size()) * 2);
+        progress =
+            std::make_unique<QProgressDialog>(QStringLiteral("CSVファイルから取り込んでいます…"),
+                                              QString(), 0, int(file.lines.size()) * 2);
         progress->setWindowModality(Qt::ApplicationModal);
         progress->setMinimumDuration(0);
     }

@@ -1,0 +1,87 @@
+#include "app/ScriptedDialogs.h"
+#include "csvimport/CsvImportWindow.h"
+#include "exchange/ImportFields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CsvImportWindowTest : public ::testing::Test
+{
+protected:
+    QString writeCsv(const QString &text)
+    {
+        const QString path = mDir.filePath(QStringLiteral("in.csv"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringEncoder("windows-31j").encode(text));
+        return path;
+    }
+
+    QString temp() const { return mDir.filePath(QStringLiteral("csvImport.tmp")); }
+    QString tempText() const
+    {
+        QFile file(temp());
+        return file.open(QIODevice::ReadOnly)
+                   ? QString(QStringDecoder("windows-31j").decode(file.readAll()))
+                   : QStringLiteral("<none>");
+    }
+
+    QTemporaryDir mDir;
+    ScriptedDialogs mDialogs;
+};
+
+TEST_F(CsvImportWindowTest, MappedColumnsAreWrittenRepairedAndTheMappingRemembered)
+{
+    const QString csv =
+        writeCsv(QStringLiteral("番号,お客様,〒,所在地,TEL,品\r\n"
+                                "1,山田,100005,東京都千代田区,312345678,\"米, 5kg\"\r\n"
+                                "2,\"佐藤\r\n花子\",530-0001,大阪府,06-1-2,茶\r\n"));
+    {
+        CsvImportWindow window(mDir.path(), 20, mDialogs);
+        ASSERT_TRUE(window.openFile(csv));
+        window.headerBox()->setChecked(true);
+        using namespace ImportFields;
+        const int columns[][2] = {{Name1, 1}, {ZipCode, 2}, {City, 3}, {Tel, 4}, {Item1, 5}};
+        for (const auto &c : columns)
+            window.fieldColumn(c[0])->setCurrentIndex(c[1] + 1);
+        ASSERT_EQ(window.grid()->rowCount(), 2);
+        EXPECT_TRUE(window.grid()->item(0, 0)->text().startsWith(QStringLiteral("取込不可")));
+
+        mDialogs.queueAnswer(false); // not without the refused row
+        EXPECT_FALSE(window.importRows());
+        EXPECT_FALSE(QFile::exists(temp()));
+        mDialogs.queueAnswer(true);
+        EXPECT_TRUE(window.importRows());
+    }
+    EXPECT_EQ(tempText(), QStringLiteral("佐藤 花子,,5300001,,大阪府,,,06-1-2,,,茶,,,,\r\n"));
+
+    // The next run opens with the remembered mapping, and its cancel leaves no file.
+    CsvImportWindow again(mDir.path(), 20, mDialogs);
+    EXPECT_FALSE(QFile::exists(temp()));
+    ASSERT_TRUE(again.openFile(csv));
+    EXPECT_TRUE(again.headerBox()->isChecked());
+    EXPECT_EQ(again.fieldColumn(ImportFields::Tel)->currentIndex(), 5);
+}
+
+TEST_F(CsvImportWindowTest, TheProgramsOwnExportImportsBackUnchanged)
+{
+    const QString csv = writeCsv(
+        QStringLiteral("\"名前1\",\"名前2\",\"郵便番号\",\"都道府県\",\"市区\",\"番地\",\"建物\","
+                       "\"電話番号\",\r\n\"山田\",\"様\",\"0100005\",\"秋田県\",\"秋田市\",\"1-1\","
+                       "\"A棟\",\"018-123-4567\",\r\n"));
+    CsvImportWindow window(mDir.path(), 30, mDialogs);
+    ASSERT_TRUE(window.openFile(csv));
+    ASSERT_TRUE(window.importRows());
+    EXPECT_EQ(tempText(),
+              QStringLiteral("山田,様,0100005,秋田県,秋田市,1-1,A棟,018-123-4567,,,,,,,\r\n"));
+    EXPECT_TRUE(mDialogs.shownTexts().isEmpty());
+}
+
+} // namespace
