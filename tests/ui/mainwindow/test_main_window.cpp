@@ -54,8 +54,7 @@ TEST_P(MainWindowLifecycle, StartsShowsAndClosesLeavingItsFiles)
             << "the empty install folder has no postal-code file";
         EXPECT_TRUE(window.actions().action(QStringLiteral("Zoom120"))->isChecked());
         EXPECT_TRUE(window.actions().action(QStringLiteral("ActionPrint1"))->isEnabled());
-        EXPECT_FALSE(window.actions().action(QStringLiteral("ActionRenzokuCsv"))->isEnabled())
-            << "commands of parts still to come stay disabled";
+        EXPECT_TRUE(window.actions().action(QStringLiteral("ActionRenzokuCsv"))->isEnabled());
 
         window.findChild<QLineEdit *>(QStringLiteral("fixitem2"))
             ->setText(QStringLiteral("りんご"));
