@@ -28,6 +28,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -295,6 +297,29 @@ TEST(ShippedData, EveryEditionHasFirstSettingsInTheProgramsOwnForm)
         // every key is present, in the program's order and spelling.
         EXPECT_EQ(UserSettings::read(path, UserSettings()).toLines(),
                   TextFile::readLines(path).lines);
+    }
+}
+
+// The help pages are generated; the committed ones are what the generator writes.
+TEST(ShippedData, HelpPagesAreWhatTheirGeneratorWrites)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3 to run the generator";
+    const QString source = QStringLiteral(ORVANEL_FIXTURES "/../..");
+    QTemporaryDir out;
+    QProcess generator;
+    generator.start(python, {source + QStringLiteral("/tools/shipdata/make_help.py"), out.path()});
+    ASSERT_TRUE(generator.waitForFinished(60000));
+    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    for (const EditionInfo &edition : Editions::all()) {
+        SCOPED_TRACE(edition.word.toStdString());
+        QFile written(out.filePath(QStringLiteral("%1/index.html").arg(edition.word)));
+        QFile committed(source + QStringLiteral("/data/") + edition.helpPage());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll() == committed.readAll())
+            << "run tools/shipdata/make_help.py after changing it";
     }
 }
 

@@ -4,6 +4,8 @@
 #include "app/Session.h"
 #include "style/StyleDocument.h"
 #include "style/StyleItemServices.h"
+#include "text/FieldList.h"
+#include "waybill/SingleDataLine.h"
 
 #include <QGuiApplication>
 
@@ -44,11 +46,13 @@ void PaperVariants::selectPaper(int variant)
 }
 
 // The fields go into the slots in which the composition prints the same data,
-// so the new paper shows the waybill of the dialog until the next composition.
+// with the sender of the current waybill, so the new paper shows the waybill of
+// the dialog until the next composition.
 void PaperVariants::copyFields()
 {
     const DataEditFields f = mFields();
     const auto put = [this](int slot, const QString &text) { mItems.chrchange(slot, text); };
+    const auto line = [this](int n) { return mSession.singleData.value(n); };
     put(1, f.yubin1);
     put(2, f.yubin2);
     put(3, f.address1);
@@ -67,6 +71,15 @@ void PaperVariants::copyFields()
     put(41, f.kingaku);
     put(70, f.num);
     put(71, f.value);
+
+    namespace L = SingleDataLine;
+    put(11, line(L::SenderZip).left(3));
+    put(12, line(L::SenderZip).mid(3, 4));
+    put(13, line(L::SenderAddress1));
+    put(14, line(L::SenderAddress2));
+    put(16, line(L::SenderName));
+    for (int part = 0; part < 3; ++part)
+        put(18 + part, dashField(line(L::SenderTel), part + 1));
 }
 
 bool PaperVariants::inputCodAmount()

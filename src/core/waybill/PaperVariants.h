@@ -32,8 +32,9 @@ public:
 
     // Saves the loaded style to its file, makes the variant's file the current
     // style name (a variant outside 0 to 3 keeps the name), opens it and puts
-    // the data edit dialog's texts into the slots that print them. A file that
-    // cannot be opened leaves an empty style, as a failed open does.
+    // the data edit dialog's texts and the current waybill's sender into the
+    // slots that print them. A file that cannot be opened leaves an empty
+    // style, as a failed open does.
     void selectPaper(int variant);
     // Asks for the cash-on-delivery amount and prints it in slot 35, creating
     // the item when the style has none. False when the question was cancelled.

@@ -162,8 +162,8 @@ TEST(DataEditLayout, FieldsShownPerEdition)
 class PaperDesk : public ::testing::Test
 {
 protected:
-    static constexpr int Slots[] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 21,
-                                    22, 23, 31, 32, 33, 34, 41, 70, 71};
+    static constexpr int Slots[] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 16,
+                                    18, 19, 20, 21, 22, 23, 31, 32, 33, 34, 41, 70, 71};
 
     PaperDesk()
         : mSession(Editions::byCode(60), folders(mRoot.path()), mDialogs)
@@ -236,6 +236,12 @@ TEST_F(PaperDesk, SwitchSavesThePreviousPaperFirstAndPutsTheFieldsOnTheNewOne)
     mItems.held().x = Fixed4::parse(QStringLiteral("55.5"));
     mItems.chchange();
 
+    mSession.singleData = QStringList(L::LineCount);
+    mSession.singleData[L::SenderName] = QStringLiteral("ドレイモ商店");
+    mSession.singleData[L::SenderZip] = QStringLiteral("5300001");
+    mSession.singleData[L::SenderAddress1] = QStringLiteral("大阪府大阪市北区梅田1-2");
+    mSession.singleData[L::SenderTel] = QStringLiteral("06-1111-2222");
+
     mPapers.selectPaper(1);
     EXPECT_EQ(mStyle.path(), stylePath(QStringLiteral("d_draymo.sle")));
     EXPECT_EQ(mSession.styleName, QStringLiteral("d_draymo.sle"));
@@ -249,13 +255,34 @@ TEST_F(PaperDesk, SwitchSavesThePreviousPaperFirstAndPutsTheFieldsOnTheNewOne)
     EXPECT_TRUE(moved) << "the item moved on the first paper reached its file";
 
     const std::pair<int, const char *> expected[] = {
-        {1, "100"},       {2, "0005"},     {3, "東京都千代田区"},
-        {4, "丸の内1-1"}, {5, "髙橋ビル"}, {6, "山田太郎"},
-        {8, "03"},        {9, "1234"},     {10, "5678"},
-        {21, ""},         {22, "3"},       {23, "15"},
-        {31, "書籍"},     {32, "文具"},    {33, ""},
-        {34, "食品"},     {41, "12800"},   {70, "2"},
+        {1, "100"},
+        {2, "0005"},
+        {3, "東京都千代田区"},
+        {4, "丸の内1-1"},
+        {5, "髙橋ビル"},
+        {6, "山田太郎"},
+        {8, "03"},
+        {9, "1234"},
+        {10, "5678"},
+        {21, ""},
+        {22, "3"},
+        {23, "15"},
+        {31, "書籍"},
+        {32, "文具"},
+        {33, ""},
+        {34, "食品"},
+        {41, "12800"},
+        {70, "2"},
         {71, "30000"},
+        // The sender of the current waybill.
+        {11, "530"},
+        {12, "0001"},
+        {13, "大阪府大阪市北区梅田1-2"},
+        {14, ""},
+        {16, "ドレイモ商店"},
+        {18, "06"},
+        {19, "1111"},
+        {20, "2222"},
     };
     for (const auto &[slot, text] : expected)
         EXPECT_EQ(slotText(slot), QString::fromUtf8(text)) << "slot " << slot;
