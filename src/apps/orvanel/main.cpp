@@ -1,6 +1,7 @@
 #include "app/Edition.h"
 #include "app/FontSubstitutions.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/JapaneseTranslations.h"
 #include "platform/UnixSignalWatcher.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(Editions::programTitle());
     FontSubstitutions::install();
+    JapaneseTranslations::install(app);
 
     // A stop request closes the window as the user would, so the close sequence
     // saves everything; it is watched from the start and handled once the loop runs.

@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace {
 
 const QString Section = QStringLiteral("Form");
@@ -79,4 +81,33 @@ bool WindowPlacement::write(const QString &path, const QString &rootName) const
     xml.writeEndElement();
     xml.writeEndDocument();
     return !xml.hasError() && file.commit();
+}
+
+WindowPlacement WindowPlacement::reachable(const QList<QRect> &screens, int titleBarHeight) const
+{
+    const QRect titleBar(left, top, width, titleBarHeight);
+    const auto grips = [&](const QRect &screen) {
+        const QRect onScreen = screen.intersected(titleBar);
+        return onScreen.height() == titleBarHeight && onScreen.width() >= MinTitleGrip;
+    };
+    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), grips))
+        return *this;
+
+    // The screen that shows most of the window, the primary one when none does.
+    const QRect window(left, top, width, height);
+    const auto shown = [&](const QRect &screen) {
+        const QRect part = screen.intersected(window);
+        return qint64(part.width()) * part.height();
+    };
+    const QRect target =
+        *std::max_element(screens.begin(), screens.end(),
+                          [&](const QRect &a, const QRect &b) { return shown(a) < shown(b); });
+
+    WindowPlacement moved = *this;
+    moved.top =
+        std::clamp(top, target.top(), std::max(target.top(), target.bottom() + 1 - titleBarHeight));
+    const int rightmost = std::max(target.left(), target.right() + 1 - MinTitleGrip);
+    moved.left =
+        std::clamp(left, std::min(target.left() + MinTitleGrip - width, rightmost), rightmost);
+    return moved;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 // The main window's outer size and position, kept in a small XML file.
@@ -15,4 +17,12 @@ struct WindowPlacement
     static WindowPlacement read(const QString &path);
     // rootName is the executable's file name without extension.
     bool write(const QString &path, const QString &rootName) const;
+
+    // The same placement, moved only as far as needed for the title bar to be
+    // reachable on one of the screens (their available areas, primary first):
+    // its whole height and a grip of at least MinTitleGrip pixels on one screen.
+    // A file written on a desktop with other screens must not hide the window.
+    WindowPlacement reachable(const QList<QRect> &screens, int titleBarHeight) const;
+
+    static constexpr int MinTitleGrip = 48;
 };

@@ -20,6 +20,7 @@
 #include "mainwindow/PresentationApplier.h"
 #include "mainwindow/PrintSettingsPage.h"
 #include "mainwindow/ToolStrip.h"
+#include "mainwindow/WindowPlacer.h"
 #include "platform/ErrorBoundary.h"
 #include "preview/PreviewPane.h"
 #include "printing/PrintRequest.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
     , mPaperVariants(
           mSession, *mStyle, mItems, [this] { return mDataEdit->fields(); },
           [this] { redrawPreview(); })
+    , mPlacer(new WindowPlacer(this))
 {
     setObjectName(QStringLiteral("fdraymo"));
     mPrinter.setCalibrations(&mCalibrations);
@@ -646,18 +648,12 @@ void MainWindow::openDefaultStyle()
 
 void MainWindow::loadPlacement()
 {
-    const WindowPlacement placement = WindowPlacement::read(mSession.folders().placementFile());
-    // The file keeps the outer size; resize() takes the inner one.
-    const QSize frame = frameGeometry().size() - size();
-    resize(placement.width - frame.width(), placement.height - frame.height());
-    move(placement.left, placement.top);
+    mPlacer->restore(WindowPlacement::read(mSession.folders().placementFile()));
 }
 
 void MainWindow::savePlacement() const
 {
-    const WindowPlacement placement{frameGeometry().width(), frameGeometry().height(),
-                                    frameGeometry().left(), frameGeometry().top()};
-    placement.write(mSession.folders().placementFile(), mSession.folders().exeBaseName);
+    mPlacer->current().write(mSession.folders().placementFile(), mSession.folders().exeBaseName);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

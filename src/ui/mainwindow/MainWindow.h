@@ -38,6 +38,7 @@ class StyleDocument;
 class StyleEditorPage;
 class StyleRestoreCommand;
 class ToolStrip;
+class WindowPlacer;
 class ZipGuideDialog;
 
 // The program's one main window: it owns the session, assembles the pages,
@@ -129,6 +130,7 @@ private:
     CalibrationCommand mCalibration;
     StyleDocument *mStyle = nullptr;
     PaperVariants mPaperVariants;
+    WindowPlacer *mPlacer = nullptr;
     MainActions *mActions = nullptr;
     ToolStrip *mToolStrip = nullptr;
     PrintSettingsPage *mPrintSettings = nullptr;

@@ -99,3 +99,45 @@ TEST(WindowPlacement, MissingKeysAndBadFilesGiveDefaults)
 }
 
 } // namespace
+
+namespace {
+
+struct ReachCase
+{
+    const char *what;
+    WindowPlacement saved;
+    int wantLeft;
+    int wantTop;
+};
+
+// Two screens side by side: the primary at the origin, a second one to its left.
+const QList<QRect> TwoScreens = {QRect(0, 0, 1920, 1040), QRect(-1280, 0, 1280, 1024)};
+constexpr int TitleBar = 30;
+
+class ReachablePlacement : public ::testing::TestWithParam<ReachCase>
+{};
+
+TEST_P(ReachablePlacement, TitleBarEndsOnAScreenMovingAsLittleAsNeeded)
+{
+    const ReachCase &c = GetParam();
+    const WindowPlacement placed = c.saved.reachable(TwoScreens, TitleBar);
+    EXPECT_EQ(placed.left, c.wantLeft) << c.what;
+    EXPECT_EQ(placed.top, c.wantTop) << c.what;
+    EXPECT_EQ(std::tie(placed.width, placed.height), std::tie(c.saved.width, c.saved.height))
+        << "the size is kept: " << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, ReachablePlacement,
+    ::testing::Values(
+        ReachCase{"on the primary screen", {1350, 755, 5, 5}, 5, 5},
+        ReachCase{"on the second screen", {1000, 700, -1200, 100}, -1200, 100},
+        ReachCase{"title bar just at the bottom", {800, 600, 100, 1010}, 100, 1010},
+        ReachCase{"crept above the top", {1360, 880, 0, -95}, 0, 0},
+        ReachCase{"title bar half above the top", {800, 600, 40, -15}, 40, 0},
+        ReachCase{"below every screen", {800, 600, 300, 1500}, 300, 1010},
+        ReachCase{"a grip short of the right edge", {800, 600, 1880, 50}, 1872, 50},
+        ReachCase{"on a screen no longer there", {1000, 700, 3000, 200}, 1872, 200},
+        ReachCase{"right of the second screen's grip only", {1000, 700, -2240, 100}, -2232, 100}));
+
+} // namespace
