@@ -10,16 +10,20 @@
 #include "addressbook/SenderListPanel.h"
 #include "addressbook/SenderPickerDialog.h"
 #include "addressbook/SenderTree.h"
+#include "app/VendorPages.h"
+#include "app/VersionBlock.h"
 #include "app/WindowPlacement.h"
 #include "exchange/CsvImportCommand.h"
 #include "exchange/ExchangeCommands.h"
 #include "history/HistoryPage.h"
 #include "mainwindow/CompositionInputs.h"
 #include "mainwindow/ControlSettings.h"
+#include "mainwindow/HelpCommands.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/PresentationApplier.h"
 #include "mainwindow/PrintSettingsPage.h"
 #include "mainwindow/ToolStrip.h"
+#include "mainwindow/VersionInfoDialog.h"
 #include "mainwindow/WindowPlacer.h"
 #include "platform/ErrorBoundary.h"
 #include "preview/PreviewPane.h"
@@ -66,10 +70,11 @@ template <typename T = QWidget> T *named(const char *name, T *widget = new T)
 } // namespace
 
 MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder, Dialogs *dialogs,
-                       QWidget *parent)
+                       DesktopShell *shell, QWidget *parent)
     : QMainWindow(parent)
     , mQtDialogs(this)
     , mDialogs(dialogs ? *dialogs : mQtDialogs)
+    , mShell(shell ? *shell : mQtShell)
     , mSession(Editions::detect(exeFileName),
                AppFolders::compose(installFolder, FileOps::specialFolder(35),
                                    Editions::detect(exeFileName), exeFileName),
@@ -129,6 +134,17 @@ void MainWindow::createDialogs()
                           [this] { return mSenders->list()->selectedId(); },
                           [this] { mDestinations->customerRead(); }},
                          this);
+    connectHelp();
+}
+
+void MainWindow::connectHelp()
+{
+    const VendorPages pages =
+        VendorPages::forEdition(mSession.edition(), mSession.folders().install);
+    auto *about =
+        new VersionInfoDialog(QApplication::applicationDisplayName(), VersionBlock::program(),
+                              pages.productPage, windowIcon().pixmap(64), mShell, this);
+    new HelpCommands(*mActions, pages, mSession.folders(), mShell, *about, this);
 }
 
 void MainWindow::connectDestinationDialogs()

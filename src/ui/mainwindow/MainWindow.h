@@ -3,6 +3,7 @@
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
 #include "history/HistoryRecorder.h"
+#include "platform/QtDesktopShell.h"
 #include "platform/QtDialogs.h"
 #include "printing/CalibrationCommand.h"
 #include "printing/CurrentPrinter.h"
@@ -50,9 +51,10 @@ class MainWindow : public QMainWindow
 public:
     // exeFileName decides the edition and names the per-program files;
     // installFolder holds the data the work folders are seeded from. Without
-    // dialogs of its own the window shows real ones.
+    // dialogs of its own the window shows real ones, and without a shell of
+    // its own it hands pages and folders to the desktop.
     MainWindow(const QString &exeFileName, const QString &installFolder, Dialogs *dialogs = nullptr,
-               QWidget *parent = nullptr);
+               DesktopShell *shell = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session &session() { return mSession; }
@@ -106,6 +108,7 @@ private:
     Fixed4 formOffsetY() const;
     PrintJobs::PreviewScale printerChanged(const PrinterMetrics &metrics);
     void createDialogs();
+    void connectHelp();
     void connectSenders();
     void connectDestinationDialogs();
     QString selectedSenderId() const;
@@ -118,6 +121,8 @@ private:
 
     QtDialogs mQtDialogs;
     Dialogs &mDialogs;
+    QtDesktopShell mQtShell;
+    DesktopShell &mShell;
     Session mSession;
     EditionPresentation mPresentation;
     StyleRenderer mRenderer;

@@ -1,0 +1,149 @@
+#include "app/Edition.h"
+#include "app/ScriptedDialogs.h"
+#include "app/ScriptedShell.h"
+#include "app/VendorPages.h"
+#include "app/VersionBlock.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+
+#include "support/TempDataHome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HelpCase
+{
+    const char *exe;
+    const char *helpFolder; // empty: the edition has no help
+};
+
+class HelpCommandsPerEdition : public ::testing::TestWithParam<HelpCase>
+{
+protected:
+    void SetUp() override { QApplication::setApplicationDisplayName(Editions::programTitle()); }
+
+    TempDataHome mHome;
+    ScriptedDialogs mDialogs;
+    ScriptedShell mShell;
+};
+
+// Every help-menu command goes to the desktop through the shell; the edition
+// without help has its help commands greyed and opens nothing.
+TEST_P(HelpCommandsPerEdition, OpenTheEditionsPagesAndTheFolders)
+{
+    const HelpCase &c = GetParam();
+    const QString install = QStringLiteral(ORVANEL_DIST_DIR);
+    MainWindow window(QString::fromLatin1(c.exe), install, &mDialogs, &mShell);
+    const auto trigger = [&](const char *name) {
+        QAction *action = window.actions().action(QString::fromLatin1(name));
+        action->trigger();
+        return action->isEnabled();
+    };
+    const bool hasHelp = *c.helpFolder != 0;
+    const QString offline =
+        install + QStringLiteral("/help/%1/index.html").arg(QString::fromLatin1(c.helpFolder));
+
+    EXPECT_EQ(trigger("ActionHelp"), hasHelp);
+    EXPECT_EQ(trigger("ActionHelpoffline"), hasHelp);
+    EXPECT_TRUE(trigger("ActionProgrmDir"));
+    EXPECT_TRUE(trigger("ActionWorkdir"));
+    QStringList expected;
+    if (hasHelp) {
+        // This build names no vendor site, so online help is the installed page too.
+        expected << QStringLiteral("open ") + offline << QStringLiteral("open ") + offline;
+    }
+    expected << QStringLiteral("explore ") + install
+             << QStringLiteral("explore ") + window.session().folders().work;
+    EXPECT_EQ(mShell.requests(), expected);
+    EXPECT_TRUE(mDialogs.shown().isEmpty()) << "no message in any edition";
+
+    // F1 is the online help.
+    EXPECT_EQ(window.actions().action(QStringLiteral("ActionHelp"))->shortcut(),
+              QKeySequence(Qt::Key_F1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, HelpCommandsPerEdition,
+    ::testing::Values(HelpCase{"tamsel_xe2", "tamsel"}, HelpCase{"orbeni_xe2", "orbeni"},
+                      HelpCase{"vindra_xe2", "vindra"}, HelpCase{"draymo_xe2", "draymo"},
+                      HelpCase{"quenlo_xe2", "quenlo"}, HelpCase{"ferrowe_xe2", ""}));
+
+TEST(VendorPages, OnlineHelpOnTheSiteOrElseTheInstalledPage)
+{
+    const EditionInfo &vindra = Editions::byCode(30);
+    const VendorPages online =
+        VendorPages::forEdition(vindra, QStringLiteral("/opt/o"), QStringLiteral("https://v.jp/"));
+    EXPECT_EQ(online.onlineHelp, QStringLiteral("https://v.jp/help/vindra/"));
+    EXPECT_EQ(online.offlineHelp, QStringLiteral("/opt/o/help/vindra/index.html"));
+    EXPECT_EQ(online.homePage, QStringLiteral("https://v.jp/"));
+    EXPECT_EQ(online.productPage, QStringLiteral("https://v.jp/products/"));
+
+    const VendorPages offline = VendorPages::forEdition(vindra, QStringLiteral("/opt/o"), {});
+    EXPECT_EQ(offline.onlineHelp, offline.offlineHelp);
+    EXPECT_TRUE(offline.homePage.isEmpty());
+    EXPECT_EQ(offline.productPage, offline.offlineHelp);
+
+    const VendorPages none =
+        VendorPages::forEdition(Editions::byCode(60), QStringLiteral("/opt/o"), {});
+    EXPECT_TRUE(none.onlineHelp.isEmpty());
+    EXPECT_TRUE(none.offlineHelp.isEmpty());
+}
+
+TEST(VersionBlock, KeysWithoutValueAreSkippedAndTheVersionLineIsPadded)
+{
+    const VersionBlock block({{QStringLiteral("Comments"), QString()},
+                              {QStringLiteral("ProductVersion"), QStringLiteral("2.3.4")},
+                              {QStringLiteral("CompanyName"), QStringLiteral("株式会社")}});
+    EXPECT_EQ(block.presentKeys(),
+              (QStringList{QStringLiteral("CompanyName"), QStringLiteral("ProductVersion")}));
+    EXPECT_EQ(VersionBlock::keyLine(QStringLiteral("ProductVersion"), QStringLiteral("2.3.4")),
+              QStringLiteral("ProductVersion   : 2.3.4"));
+}
+
+// The about box shows what the build declares: the project's version and the
+// product data of CMakeLists.txt, passed to this test separately.
+TEST(AboutBox, ShowsTheBuildsVersionDataAndOpensTheProductGuide)
+{
+    TempDataHome home;
+    ScriptedDialogs dialogs;
+    ScriptedShell shell;
+    QApplication::setApplicationDisplayName(Editions::programTitle());
+    MainWindow window(QStringLiteral("quenlo_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs,
+                      &shell);
+    auto *about = window.findChild<QDialog *>(QStringLiteral("FversionInfo"));
+    ASSERT_NE(about, nullptr);
+    const auto text = [&](const char *name) {
+        return about->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("製品案内"));
+    EXPECT_EQ(text("appname"), QStringLiteral("送り状印刷ソフト・クエンロ版"));
+    EXPECT_EQ(text("verlabel"), QStringLiteral("ProductVersion   : " ORVANEL_EXPECTED_VERSION));
+    EXPECT_EQ(text("company"), QStringLiteral(ORVANEL_EXPECTED_COMPANY));
+    EXPECT_EQ(text("copyright"), QStringLiteral(ORVANEL_EXPECTED_COPYRIGHT));
+    EXPECT_EQ(text("comments"), QStringLiteral(ORVANEL_EXPECTED_COMMENTS));
+    EXPECT_FALSE(text("company").isEmpty());
+    EXPECT_FALSE(about->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+
+    bool shown = false;
+    QTimer::singleShot(0, about, [&] {
+        shown = about->isVisible();
+        auto *link = about->findChild<QLabel *>(QStringLiteral("productLink"));
+        EXPECT_TRUE(link->text().startsWith(QStringLiteral("製品のご案内:")));
+        emit link->linkActivated(QString());
+        about->findChild<QPushButton *>(QStringLiteral("CloseButton"))->click();
+    });
+    window.actions().action(QStringLiteral("ActionRelease"))->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(shell.requests(),
+              QStringList{QStringLiteral("open " ORVANEL_DIST_DIR "/help/quenlo/index.html")});
+}
+
+} // namespace
