@@ -17,6 +17,12 @@ const QStringList &ownExportHeader()
     return header;
 }
 
+// Named after the command that writes the file.
+QString ownExportPreset()
+{
+    return QStringLiteral("CSVファイル出力");
+}
+
 struct Preset
 {
     QString name;
@@ -27,7 +33,7 @@ struct Preset
 const QList<Preset> &presets()
 {
     static const QList<Preset> list{
-        {QStringLiteral("orvanel"),
+        {ownExportPreset(),
          {{Name1, {QStringLiteral("名前1")}},
           {Name2, {QStringLiteral("名前2")}},
           {ZipCode, {QStringLiteral("郵便番号")}},
@@ -87,6 +93,12 @@ bool ImportMapping::isEmpty() const
                        [](int column) { return column == NoColumn; });
 }
 
+int ImportMapping::mappedFields() const
+{
+    return int(std::count_if(mColumns.begin(), mColumns.end(),
+                             [](int column) { return column != NoColumn; }));
+}
+
 QStringList ImportMapping::fieldsOf(const QStringList &record) const
 {
     QStringList fields;
@@ -105,7 +117,7 @@ std::optional<ImportMapping> ImportMapping::forOwnExport(const QStringList &head
         if (!rest.isEmpty())
             return std::nullopt;
     }
-    return preset(QStringLiteral("orvanel"), header);
+    return preset(ownExportPreset(), header);
 }
 
 QStringList ImportMapping::presetNames()

@@ -25,6 +25,7 @@ public:
     int column(int field) const { return mColumns[field]; }
     void setColumn(int field, int column) { mColumns[field] = column; }
     bool isEmpty() const;
+    int mappedFields() const;
 
     // The values of one record for the fourteen fields; empty where no column is set.
     QStringList fieldsOf(const QStringList &record) const;

@@ -71,11 +71,11 @@ CheckedRow check(QStringList fields)
         }
         value = value.trimmed();
     }
+    // "100-0005" is no damage: the import drops the hyphen itself.
     const QString zip = repairZipCode(fields[ZipCode]);
-    if (zip != fields[ZipCode]) {
+    if (zip != storedZipCode(fields[ZipCode]))
         row.repairs.append(QStringLiteral("郵便番号を%1にしました").arg(zip));
-        fields[ZipCode] = zip;
-    }
+    fields[ZipCode] = zip;
     const QString tel = repairTel(fields[Tel]);
     if (tel != fields[Tel]) {
         row.repairs.append(QStringLiteral("電話番号を%1にしました").arg(tel));

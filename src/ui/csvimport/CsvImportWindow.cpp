@@ -173,13 +173,17 @@ ImportMapping CsvImportWindow::initialMapping(QString *source) const
             return *last;
         }
     }
+    // The preset that recognises the most columns by their names.
+    std::optional<ImportMapping> best;
     for (const QString &name : ImportMapping::presetNames()) {
-        if (auto byName = ImportMapping::preset(name, first)) {
-            *source = QStringLiteral("（見出しから割り当て）");
-            return *byName;
-        }
+        const auto byName = ImportMapping::preset(name, first);
+        if (byName && (!best || byName->mappedFields() > best->mappedFields()))
+            best = byName;
     }
-    return {};
+    if (!best)
+        return {};
+    *source = QStringLiteral("（見出しから割り当て）");
+    return *best;
 }
 
 void CsvImportWindow::applyPreset(int index)

@@ -84,4 +84,19 @@ TEST_F(CsvImportWindowTest, TheProgramsOwnExportImportsBackUnchanged)
     EXPECT_TRUE(mDialogs.shownTexts().isEmpty());
 }
 
+TEST_F(CsvImportWindowTest, AFileWithoutAnEarlierMappingIsMappedByItsColumnNames)
+{
+    // 郵便番号 and 番地 are also names of the program's own export; the preset
+    // that knows more of the columns wins.
+    const QString csv =
+        writeCsv(QStringLiteral("氏名,郵便番号,番地,電話\r\n山田,100-0005,1-1,0312345678\r\n"));
+    CsvImportWindow window(mDir.path(), 20, mDialogs);
+    ASSERT_TRUE(window.openFile(csv));
+    EXPECT_TRUE(window.headerBox()->isChecked());
+    EXPECT_EQ(window.fieldColumn(ImportFields::Name1)->currentIndex(), 1);
+    EXPECT_EQ(window.fieldColumn(ImportFields::Tel)->currentIndex(), 4);
+    ASSERT_EQ(window.grid()->rowCount(), 1);
+    EXPECT_EQ(window.grid()->item(0, 0)->text(), QString()) << "a hyphen is no damage";
+}
+
 } // namespace
