@@ -1,5 +1,6 @@
 #include "app/FontSubstitutions.h"
 #include "csvimport/CsvImportWindow.h"
+#include "platform/JapaneseTranslations.h"
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("CSV取込"));
     FontSubstitutions::install();
+    JapaneseTranslations::install(app);
     const QStringList arguments = app.arguments();
     // The edition is the last value, so a comma inside the folder does no harm.
     QString argument = arguments.value(1);
