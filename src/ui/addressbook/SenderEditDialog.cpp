@@ -63,9 +63,8 @@ SenderEditDialog::SenderEditDialog(Session &session, ZipGuideDialog &zipGuide, Q
     for (int part = 0; part < 3; ++part) {
         mAccount[part] = addLineEdit(accountNames[part], AccountPartLength);
     }
-    mAccountRow =
-        row({new QLabel(QStringLiteral("口座番号")), mAccount[0], mAccount[1], mAccount[2]},
-            QStringLiteral("-"));
+    mAccountRow = row({new QLabel(QStringLiteral("口座番号")),
+                       row({mAccount[0], mAccount[1], mAccount[2]}, QStringLiteral("-"))});
 
     mZip1 = addLineEdit("y_yubin1", 3);
     mZip2 = addLineEdit("y_yubin2", 4);
@@ -112,6 +111,8 @@ SenderEditDialog::SenderEditDialog(Session &session, ZipGuideDialog &zipGuide, Q
     statusBar->setSizeGripEnabled(false);
     mStatus = new QLabel;
     statusBar->addWidget(mStatus);
+    // It carries the sender's ID for the dialog; the user has no use for it.
+    statusBar->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mHeading);

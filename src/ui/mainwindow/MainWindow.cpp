@@ -26,6 +26,7 @@
 #include "mainwindow/VersionInfoDialog.h"
 #include "mainwindow/WindowPlacer.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/ToolTipDelayStyle.h"
 #include "preview/PreviewPane.h"
 #include "printing/PrintRequest.h"
 #include "store/DatabaseFiles.h"
@@ -53,6 +54,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -493,6 +495,12 @@ void MainWindow::connectPreview()
     connect(mToolStrip->ofxbox(), &NumberEdit::change, this, &MainWindow::formOffsetChanged);
     connect(mToolStrip->ofybox(), &NumberEdit::change, this, &MainWindow::formOffsetChanged);
     connect(mStyle, &StyleDocument::replaced, this, &MainWindow::styleReplaced);
+
+    // The status bar names the style file in use.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    auto *stylePath = named("stylePathPanel", new QLabel);
+    statusBar()->addWidget(stylePath, 1);
+    connect(mStyle, &StyleDocument::replaced, stylePath, &QLabel::setText);
 }
 
 // The header strip with the edition pictures; each edition shows its own.
@@ -517,6 +525,7 @@ void MainWindow::runCreationSequence()
     mSession.ready = false;
     mSession.folders().prepare();
     // The printer is chosen once printing is available.
+    ToolTipDelayStyle::install(600);
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, QColor(0, 255, 0));
     QToolTip::setPalette(tips);

@@ -24,9 +24,14 @@ QVariant ZipRecordModel::data(const QModelIndex &index, int role) const
     return mRecords.field(index.row(), ZipRecords::Field(index.column())).toString();
 }
 
-QVariant ZipRecordModel::headerData(int, Qt::Orientation, int role) const
+QVariant ZipRecordModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == Qt::DisplayRole)
+    if (role != Qt::DisplayRole)
+        return {};
+    // The rows have no heading: the vertical header is the grid's blank first column.
+    static const QStringList headings = {QStringLiteral("郵便番号"), QStringLiteral("都道府県"),
+                                         QStringLiteral("市区町村"), QStringLiteral("町域")};
+    if (orientation == Qt::Vertical || section < 0 || section >= headings.size())
         return QString();
-    return {};
+    return headings.at(section);
 }

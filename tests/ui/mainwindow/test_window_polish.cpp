@@ -1,0 +1,70 @@
+#include "app/ScriptedDialogs.h"
+#include "mainwindow/MainWindow.h"
+
+#include "support/TempDataHome.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList headings(const QAbstractItemModel *model)
+{
+    QStringList texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts.append(model->headerData(column, Qt::Horizontal).toString());
+    return texts;
+}
+
+// What the user sees around the pages: the style file in the status bar, tool
+// tips after 600 ms, grids with headings, no record numbers in the sender dialog.
+TEST(MainWindowPolish, StatusBarTipsHeadingsAndTheSenderDialog)
+{
+    TempDataHome home;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("tamsel_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("stylePathPanel"))->text(),
+              window.session().folders().styleFolder() + QStringLiteral("/払込取扱票.sle"));
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 600);
+
+    const auto *zipGrid = window.findChild<QDialog *>(QStringLiteral("ZipGuideDialog"))
+                              ->findChild<QTableView *>(QStringLiteral("StringGrid1"));
+    EXPECT_EQ(headings(zipGrid->model()),
+              (QStringList{"郵便番号", "都道府県", "市区町村", "町域"}));
+    const auto *phraseGrid = window.findChild<QDialog *>(QStringLiteral("PhraseListDialog"))
+                                 ->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    EXPECT_EQ(headings(phraseGrid->model()), (QStringList{"ID", "登録文字列"}));
+
+    // Edition 10's sender dialog: the account number's three parts joined by
+    // "-", nothing between the caption and the first part, and the ID unseen.
+    auto *senders = window.findChild<QTreeWidget *>(QStringLiteral("ListView2"));
+    senders->setCurrentItem(senders->topLevelItem(2));
+    QStringList shownTexts;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = window.findChild<QDialog *>(QStringLiteral("fsenderEdit"));
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->isVisibleTo(dialog))
+                shownTexts.append(label->text());
+        dialog->reject();
+    });
+    window.findChild<QPushButton *>(QStringLiteral("Button43"))->click();
+    EXPECT_FALSE(shownTexts.contains(QStringLiteral("3"))) << shownTexts.join(u' ').toStdString();
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("口座番号")));
+    EXPECT_EQ(shownTexts.count(QStringLiteral("-")), 2) << "only between the three parts";
+    window.close();
+}
+
+} // namespace
