@@ -1,5 +1,7 @@
 #include "csvimport/CsvImportWindow.h"
 
+#include "csvimport/CsvGridModel.h"
+
 #include "app/Dialogs.h"
 #include "exchange/ImportTempFile.h"
 
@@ -16,13 +18,10 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor RefusedColour(255, 205, 205);
-const QColor RepairedColour(255, 243, 190);
 
 QString delimiterName(QChar delimiter)
 {
@@ -71,10 +70,15 @@ CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs
                 refresh();
         });
     }
-    mGrid = new QTableWidget;
+    mModel = new CsvGridModel(this);
+    mGrid = new QTableView;
+    mGrid->setModel(mModel);
     mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     mGrid->horizontalHeader()->setMaximumSectionSize(320);
+    // Column widths from the first rows only: measuring every row of a large
+    // order file would make each change of the mapping slow.
+    mGrid->horizontalHeader()->setResizeContentsPrecision(200);
     auto *splitter = new QSplitter;
     splitter->addWidget(mappingBox);
     splitter->addWidget(mGrid);
@@ -238,43 +242,19 @@ void CsvImportWindow::refresh()
     const ImportMapping mapping = currentMapping();
     const QList<QStringList> rows = dataRows();
     mChecked.clear();
-    int columns = mFieldColumns[0]->count() - 1;
-    mGrid->clear();
-    mGrid->setRowCount(int(rows.size()));
-    mGrid->setColumnCount(columns + 1);
-    QStringList labels{QStringLiteral("確認")};
-    for (int column = 0; column < columns; ++column)
-        labels.append(mFieldColumns[0]->itemText(column + 1));
-    mGrid->setHorizontalHeaderLabels(labels);
-
+    mChecked.reserve(rows.size());
     int refused = 0;
     int repaired = 0;
-    for (int r = 0; r < rows.size(); ++r) {
-        const ImportRowCheck::CheckedRow checked = ImportRowCheck::check(mapping.fieldsOf(rows[r]));
-        QString mark;
-        QColor colour;
-        if (!checked.refusals.isEmpty()) {
-            mark = QStringLiteral("取込不可: ") + checked.refusals.join(QStringLiteral("、"));
-            colour = RefusedColour;
-            ++refused;
-        } else if (!checked.repairs.isEmpty()) {
-            mark = QStringLiteral("補正: ") + checked.repairs.join(QStringLiteral("、"));
-            colour = RepairedColour;
-            ++repaired;
-        }
-        const auto cell = [&](int column, const QString &text) {
-            auto *item = new QTableWidgetItem(text);
-            if (colour.isValid())
-                item->setBackground(colour);
-            if (!mark.isEmpty())
-                item->setToolTip(mark);
-            mGrid->setItem(r, column, item);
-        };
-        cell(0, mark);
-        for (int column = 0; column < columns; ++column)
-            cell(column + 1, rows[r].value(column).simplified());
-        mChecked.append(checked);
+    for (const QStringList &row : rows) {
+        mChecked.append(ImportRowCheck::check(mapping.fieldsOf(row)));
+        refused += mChecked.last().refusals.isEmpty() ? 0 : 1;
+        repaired +=
+            mChecked.last().refusals.isEmpty() && !mChecked.last().repairs.isEmpty() ? 1 : 0;
     }
+    QStringList columnNames;
+    for (int item = 1; item < mFieldColumns[0]->count(); ++item)
+        columnNames.append(mFieldColumns[0]->itemText(item));
+    mModel->setRows(columnNames, rows, mChecked);
     mGrid->resizeColumnsToContents();
     mStatus->setText(QStringLiteral("%1行　取込不可 %2行　補正 %3行")
                          .arg(rows.size())

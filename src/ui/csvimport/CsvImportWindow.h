@@ -13,7 +13,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class CsvGridModel;
 
 // The CSV editor: opens a CSV file, shows it, lets the user say which column
 // feeds which field, marks the rows the import would refuse, and on "取込"
@@ -34,7 +35,7 @@ public:
 
     QComboBox *fieldColumn(int field) const { return mFieldColumns[field]; }
     QCheckBox *headerBox() const { return mHeader; }
-    QTableWidget *grid() const { return mGrid; }
+    const CsvGridModel &gridModel() const { return *mModel; }
 
 private:
     QString tempFilePath() const;
@@ -58,7 +59,8 @@ private:
     QCheckBox *mHeader;
     QComboBox *mPresets;
     std::array<QComboBox *, ImportFields::Count> mFieldColumns;
-    QTableWidget *mGrid;
+    CsvGridModel *mModel;
+    QTableView *mGrid;
     QLabel *mStatus;
     QPushButton *mImport;
 };

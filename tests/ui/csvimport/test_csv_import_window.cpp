@@ -1,4 +1,5 @@
 #include "app/ScriptedDialogs.h"
+#include "csvimport/CsvGridModel.h"
 #include "csvimport/CsvImportWindow.h"
 #include "exchange/ImportFields.h"
 
@@ -6,7 +7,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QStringEncoder>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ TEST_F(CsvImportWindowTest, MappedColumnsAreWrittenRepairedAndTheMappingRemember
         const int columns[][2] = {{Name1, 1}, {ZipCode, 2}, {City, 3}, {Tel, 4}, {Item1, 5}};
         for (const auto &c : columns)
             window.fieldColumn(c[0])->setCurrentIndex(c[1] + 1);
-        ASSERT_EQ(window.grid()->rowCount(), 2);
-        EXPECT_TRUE(window.grid()->item(0, 0)->text().startsWith(QStringLiteral("取込不可")));
+        ASSERT_EQ(window.gridModel().rowCount(), 2);
+        EXPECT_TRUE(window.gridModel().mark(0).startsWith(QStringLiteral("取込不可")));
 
         mDialogs.queueAnswer(false); // not without the refused row
         EXPECT_FALSE(window.importRows());
@@ -95,8 +95,8 @@ TEST_F(CsvImportWindowTest, AFileWithoutAnEarlierMappingIsMappedByItsColumnNames
     EXPECT_TRUE(window.headerBox()->isChecked());
     EXPECT_EQ(window.fieldColumn(ImportFields::Name1)->currentIndex(), 1);
     EXPECT_EQ(window.fieldColumn(ImportFields::Tel)->currentIndex(), 4);
-    ASSERT_EQ(window.grid()->rowCount(), 1);
-    EXPECT_EQ(window.grid()->item(0, 0)->text(), QString()) << "a hyphen is no damage";
+    ASSERT_EQ(window.gridModel().rowCount(), 1);
+    EXPECT_EQ(window.gridModel().mark(0), QString()) << "a hyphen is no damage";
 }
 
 } // namespace
