@@ -4,6 +4,8 @@
 
 #include <optional>
 
+struct DataEditFields;
+
 // A destination read from a marketplace order mail: the fields of the data edit
 // dialog it fills. The postal code is there only when the mail's address line
 // carries "〒"; otherwise the dialog keeps the code it holds.
@@ -20,4 +22,8 @@ struct OrderMail
     std::optional<ZipCode> zipCode;
     QString address;
     QString goods;
+
+    // Into the fields of the data edit dialog; the fields the mail does not
+    // name keep their texts.
+    void fillFields(DataEditFields &fields) const;
 };

@@ -11,13 +11,15 @@
 #include <QPushButton>
 
 ExchangeCommands::ExchangeCommands(const MainActions &actions, QPushButton *senderCsvButton,
-                                   Session &session, StyleItemServices &items, Hooks hooks,
+                                   Session &session, StyleItemServices &items,
+                                   DataEditDialog &dataEdit, PaperVariants &papers, Hooks hooks,
                                    QObject *parent)
     : QObject(parent)
     , mSession(session)
     , mDialogs(session.dialogs())
     , mItems(items)
     , mHooks(std::move(hooks))
+    , mOrderMail(session, dataEdit, papers, mHooks.orderMail)
 {
     const auto enabled = [&actions](const char *name) {
         QAction *action = actions.action(QString::fromLatin1(name));
@@ -28,6 +30,10 @@ ExchangeCommands::ExchangeCommands(const MainActions &actions, QPushButton *send
         reportErrors(mDialogs, [this] { FreeTextPaste::apply(mDialogs.clipboardText(), mItems); });
         mHooks.redrawPreview();
     });
+    connect(enabled("ActionRakuten1"), &QAction::triggered, this,
+            [this] { reportErrors(mDialogs, [this] { mOrderMail.orderMailRead(); }); });
+    connect(enabled("ActionRakuten2"), &QAction::triggered, this,
+            [this] { reportErrors(mDialogs, [this] { mOrderMail.cashOnDelivery(); }); });
 
     const auto exportTable = [this](CsvExport::Table table) {
         return [this, table] {

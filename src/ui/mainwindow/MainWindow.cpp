@@ -124,12 +124,15 @@ void MainWindow::createDialogs()
     mSenderPicker = new SenderPickerDialog(this);
     connectSenders();
     connectDestinationDialogs();
-    new ExchangeCommands(*mActions, mSenders->csvExportButton(), mSession, mItems,
+    new ExchangeCommands(*mActions, mSenders->csvExportButton(), mSession, mItems, *mDataEdit,
+                         mPaperVariants,
                          {[this] { redrawPreview(); },
                           [this] {
                               mSenders->dataRead();
                               mDestinations->customerRead();
-                          }},
+                          },
+                          {[this] { return mPrintSettings->zipOption() == 1; },
+                           [this] { composeCurrent(); }, [this] { editWaybill(); }}},
                          this);
     new CsvImportCommand(mActions->action(QStringLiteral("ActionRenzokuCsv")), mSession,
                          {[this] { mDestinations->showPage(); },

@@ -1,0 +1,61 @@
+#include "exchange/OrderMailPaste.h"
+
+#include "app/Dialogs.h"
+#include "app/Session.h"
+#include "exchange/OrderMailReader.h"
+#include "waybill/DataEditDialog.h"
+#include "waybill/PaperVariants.h"
+#include "waybill/SingleDataFile.h"
+
+OrderMailPaste::OrderMailPaste(Session &session, DataEditDialog &dialog, PaperVariants &papers,
+                               Hooks hooks)
+    : mSession(session)
+    , mDialogs(session.dialogs())
+    , mDialog(dialog)
+    , mPapers(papers)
+    , mHooks(std::move(hooks))
+{}
+
+bool OrderMailPaste::orderMailRead()
+{
+    DataEditFields fields = mDialog.fields();
+    OrderMailReader::Options options;
+    options.currentZipCode = {fields.yubin1, fields.yubin2};
+    options.leavePrefectureOut = mHooks.leavePrefectureOut();
+    OrderMail mail;
+    switch (OrderMailReader::read(mDialogs.clipboardText(), options, mail)) {
+    case OrderMailReader::Outcome::NotOrderMail:
+        mDialogs.messageBox(QStringLiteral("確認"),
+                            QStringLiteral("楽天の売上メール形式ではありません"));
+        return false;
+    case OrderMailReader::Outcome::CutShort:
+        mDialogs.messageBox(
+            QStringLiteral("確認"),
+            QStringLiteral("楽天の売上メールの送付先または商品の行が途中で切れています。"));
+        return false;
+    case OrderMailReader::Outcome::Read:
+        break;
+    }
+
+    mail.fillFields(fields);
+    mDialog.setFields(fields);
+    mDialog.setBack();
+    const QString file = mSession.folders().singleDataFile();
+    // The dialog reads the file when it opens, so a waybill that was not saved
+    // would show the old one.
+    if (!SingleDataFile::write(file, mSession.singleData)) {
+        mDialogs.messageBox(QStringLiteral("確認"),
+                            QStringLiteral("送り状データを保存できませんでした。\r\n") + file);
+        return false;
+    }
+    mHooks.compose();
+    mHooks.editWaybill();
+    return true;
+}
+
+void OrderMailPaste::cashOnDelivery()
+{
+    mPapers.selectPaper(1);
+    orderMailRead();
+    mPapers.inputCodAmount();
+}

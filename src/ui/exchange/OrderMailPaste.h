@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+class DataEditDialog;
+class Dialogs;
+class PaperVariants;
+class Session;
+
+// "クリップボード(楽天形式)から貼り付け" and its cash-on-delivery form: the
+// destination of a marketplace order mail on the clipboard goes into the data
+// edit dialog and the waybill file, the waybill is composed, and the dialog
+// opens for the user to check and complete it. The address book is not touched.
+class OrderMailPaste
+{
+public:
+    struct Hooks
+    {
+        // "入れない" chosen under "郵便番号からの変換時".
+        std::function<bool()> leavePrefectureOut;
+        // Composes the waybill from the waybill file.
+        std::function<void()> compose;
+        // Opens the data edit dialog and redraws the preview when it closes.
+        std::function<void()> editWaybill;
+    };
+
+    OrderMailPaste(Session &session, DataEditDialog &dialog, PaperVariants &papers, Hooks hooks);
+
+    // False, after telling the user, when the clipboard holds no usable order
+    // mail; nothing has changed then.
+    bool orderMailRead();
+    // The cash-on-delivery paper, the order mail, then the amount to collect.
+    void cashOnDelivery();
+
+private:
+    Session &mSession;
+    Dialogs &mDialogs;
+    DataEditDialog &mDialog;
+    PaperVariants &mPapers;
+    Hooks mHooks;
+};

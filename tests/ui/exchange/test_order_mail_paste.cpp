@@ -1,0 +1,146 @@
+#include "support/TempDataHome.h"
+
+#include "app/ScriptedDialogs.h"
+#include "mainwindow/MainActions.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PrintSettingsPage.h"
+#include "style/StyleDocument.h"
+#include "style/TextItemLine.h"
+#include "waybill/DataEditDialog.h"
+#include "waybill/SingleDataFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Mail = QStringLiteral("[送付先]  山田 太郎 (ヤマダ タロウ) 様\r\n"
+                                    "〒100-0001 東京都千代田区千代田1-1\r\n"
+                                    "(TEL) 090-1234-5678\r\n"
+                                    "[商品]\r\n"
+                                    "特選りんご 5kg\r\n");
+
+class OrderMailPasteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mWindow = std::make_unique<MainWindow>(QStringLiteral("draymo_xe2"),
+                                               QStringLiteral(ORVANEL_DIST_DIR), &mDialogs);
+        mWindow->show();
+        QApplication::processEvents();
+        mDialogs.clearShown();
+    }
+    void TearDown() override { mWindow->close(); }
+
+    DataEditDialog &editor() { return mWindow->dataEditDialog(); }
+    QString field(const char *name)
+    {
+        return editor().findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+    }
+    QString slot(int number) const
+    {
+        for (const QString &line : mWindow->session().styleLines.mid(1)) {
+            const TextItemLine item(line);
+            if (item.field(2) == QString::number(number))
+                return item.field(20);
+        }
+        return QStringLiteral("(no item)");
+    }
+
+    // Pastes through the command; the fields the data edit dialog showed, or
+    // nothing when it did not open.
+    QStringList paste(const char *command)
+    {
+        QStringList shown;
+        QTimer::singleShot(0, &editor(), [&] {
+            if (!editor().isVisible())
+                return;
+            for (const char *name : {"x_namae", "x_YUBIN1", "x_YUBIN2", "x_address1", "x_tel1",
+                                     "x_tel2", "x_tel3", "z_goods1", "z_goods2"})
+                shown.append(field(name));
+            editor().reject();
+        });
+        mWindow->actions().action(QString::fromLatin1(command))->trigger();
+        QApplication::processEvents();
+        return shown;
+    }
+
+    TempDataHome mHome;
+    ScriptedDialogs mDialogs;
+    std::unique_ptr<MainWindow> mWindow;
+};
+
+TEST_F(OrderMailPasteTest, MailFillsTheDialogAndTheWaybillFileAndTheDialogOpens)
+{
+    mWindow->findChild<PrintSettingsPage *>()->setZipOption(1);
+    // A field the mail does not name keeps what the dialog holds.
+    DataEditFields held = editor().fields();
+    held.goods[1] = QStringLiteral("のし付き");
+    editor().setFields(held);
+
+    mDialogs.setClipboard(Mail);
+    EXPECT_EQ(paste("ActionRakuten1"),
+              (QStringList{"山田 太郎 ", "100", "0001", "千代田区千代田1-1", "090", "1234", "5678",
+                           "特選りんご 5kg", "のし付き"}));
+    EXPECT_TRUE(mDialogs.shown().isEmpty());
+
+    const std::optional<QStringList> file =
+        SingleDataFile::read(mWindow->session().folders().singleDataFile());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->value(8), QStringLiteral("山田 太郎 "));
+    EXPECT_EQ(file->value(12), QStringLiteral("1000001"));
+    EXPECT_EQ(file->value(15), QStringLiteral("090-1234-5678"));
+    // The waybill was composed from the file: the name is on the form.
+    EXPECT_EQ(slot(6), QStringLiteral("山田 太郎 "));
+}
+
+TEST_F(OrderMailPasteTest, TextThatIsNoCompleteOrderMailIsRefusedAndChangesNothing)
+{
+    const QString before = mWindow->session().singleData.join(u'\n');
+    const struct
+    {
+        QString clipboard;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("氏名 = 山田"), QStringLiteral("楽天の売上メール形式ではありません")},
+        {QString(), QStringLiteral("楽天の売上メール形式ではありません")},
+        {Mail.left(Mail.indexOf(QStringLiteral("特選"))),
+         QStringLiteral("楽天の売上メールの送付先または商品の行が途中で切れています。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clipboard.toStdString());
+        mDialogs.clearShown();
+        mDialogs.setClipboard(c.clipboard);
+        EXPECT_TRUE(paste("ActionRakuten1").isEmpty()) << "the dialog stays closed";
+        ASSERT_EQ(mDialogs.shown().size(), 1);
+        EXPECT_EQ(mDialogs.shown().first().heading, QStringLiteral("確認"));
+        EXPECT_EQ(mDialogs.shown().first().text, c.message);
+        EXPECT_EQ(mWindow->session().singleData.join(u'\n'), before);
+    }
+}
+
+TEST_F(OrderMailPasteTest, CashOnDeliveryPasteSwitchesPaperAndPrintsTheAmount)
+{
+    mDialogs.setClipboard(Mail);
+    mDialogs.queueAnswer(QStringLiteral("12,000"));
+    EXPECT_FALSE(paste("ActionRakuten2").isEmpty());
+    EXPECT_TRUE(mWindow->style().path().endsWith(QStringLiteral("/d_draymo.sle")));
+    EXPECT_EQ(slot(35), QStringLiteral("12,000"));
+    ASSERT_FALSE(mDialogs.shown().isEmpty());
+    EXPECT_EQ(mDialogs.shown().last().text, QStringLiteral("引換金入力"));
+
+    // Not an order mail: the paper has switched already, and the amount is still asked for.
+    mDialogs.clearShown();
+    mDialogs.setClipboard(QStringLiteral("こんにちは"));
+    EXPECT_TRUE(paste("ActionRakuten2").isEmpty());
+    QStringList kinds;
+    for (const ScriptedDialogs::Shown &shown : mDialogs.shown())
+        kinds.append(shown.kind);
+    EXPECT_EQ(kinds, (QStringList{"message", "input"}));
+}
+
+} // namespace
