@@ -126,6 +126,10 @@ void DestinationListPanel::customerRead()
                  [this] { mRows = mBook.customerRead(mFilter, mSession.checkedIds); });
     mOrder.sort(mRows);
     fillList();
+    // Wide enough for the names and addresses read (the header samples the
+    // first thousand rows); the last column takes the rest.
+    for (int column = 0; column + 1 < mModel->columnCount(); ++column)
+        mList->resizeColumnToContents(column);
 }
 
 void DestinationListPanel::fillList()

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QToolButton *commandButton(const QString &name, const QString &caption, QWidget *parent)
@@ -98,6 +100,12 @@ void HistoryPage::rirekiRead()
         rows = HistoryReader::read(mSession.folders().membersDbPath(), query, edition);
     });
     mModel->setRows(std::move(rows));
+    // Columns widen to what they show and never narrow while a search is typed.
+    for (int column = 0; column < mModel->columnCount(); ++column) {
+        const int before = mGrid->columnWidth(column);
+        mGrid->resizeColumnToContents(column);
+        mGrid->setColumnWidth(column, std::max(before, mGrid->columnWidth(column)));
+    }
 }
 
 QString HistoryPage::selectedId() const

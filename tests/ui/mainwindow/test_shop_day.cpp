@@ -4,6 +4,7 @@
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
 #include "render/PrinterSettingsFile.h"
+#include "text/TextFile.h"
 
 #include "support/PrintedPdf.h"
 #include "support/TempDataHome.h"
@@ -26,8 +27,9 @@ namespace {
 
 // A shop's whole day in each edition, through the real main window with
 // scripted answers: senders and destinations typed into their dialogs, two
-// labels printed in one batch, the history, and the next morning's start.
-// Reprinting from the history, CSV export and backup join as steps below.
+// labels printed in one batch, the history, the CSV export, a backup and its
+// restore, and the next morning's start. Reprinting from the history joins
+// as a step when it comes.
 class ShopDay : public ::testing::TestWithParam<const char *>
 {
 protected:
@@ -156,8 +158,27 @@ TEST_P(ShopDay, FromAnEmptyDataHomeToTheNextMorning)
         EXPECT_TRUE(recorded.join(u' ').contains(names[0]));
         EXPECT_TRUE(recorded.join(u' ').contains(names[2]));
 
-        // Steps still to come: reprint one label from the history, export the
-        // destinations as CSV, back up and restore the data files.
+        // The address book goes out as CSV, and into a backup.
+        const QString csv = mOut.filePath(QStringLiteral("destinations.csv"));
+        mDialogs.queueAnswer(csv);
+        trigger(window, "ActionCsvOut");
+        const QString exported = TextFile::readLines(csv).lines.join(u'\n');
+        for (const QString &name : names)
+            EXPECT_TRUE(exported.contains(name)) << name.toStdString();
+        mDialogs.queueAnswer(mOut.path());
+        trigger(window, "ActionBackup");
+        EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("バックアップしました。"));
+
+        // A destination typed by mistake goes away with the restore.
+        addDestination(window, QStringLiteral("間違い"), QStringLiteral("港区"));
+        ASSERT_EQ(list->model()->rowCount(), 4);
+        mDialogs.queueAnswer(mOut.path());
+        mDialogs.queueAnswer(true);
+        trigger(window, "ActionRestore");
+        EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("リストアしました。"));
+        EXPECT_EQ(list->model()->rowCount(), 3);
+
+        // Still to come: reprinting a label from the history.
 
         window.move(31, 17);
         window.resize(1240, 700);
