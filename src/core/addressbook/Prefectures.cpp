@@ -22,3 +22,12 @@ const QStringList &prefectureNames()
     };
     return names;
 }
+
+PrefectureSplit splitPrefecture(const QString &addressLine)
+{
+    for (const QString &name : prefectureNames()) {
+        if (addressLine.contains(name))
+            return {name, QString(addressLine).remove(name)};
+    }
+    return {QString(), addressLine};
+}

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "history/HistoryLengths.h"
 #include "store/DbAccess.h"
 #include "store/SQLiteException.h"
 #include "text/FieldList.h"
@@ -12,28 +13,6 @@ namespace L = SingleDataLine;
 namespace {
 
 const QString Heading = QStringLiteral("確認");
-
-struct LengthLimit
-{
-    int line;
-    int limit;
-    const char16_t *label;
-};
-
-// Checked in this order; the first value that is too long stops the recording.
-constexpr LengthLimit Limits[] = {
-    {L::Name, 20, u"氏名"},
-    {L::Zip, 7, u"郵便番号"},
-    {L::Address1, 80, u"住所1"},
-    {L::Address2, 80, u"住所2"},
-    {L::Address3, 80, u"住所3"},
-    {L::Tel, 15, u"電話番号"},
-    {L::ItemName1, 80, u"商品分類1"},
-    {L::ItemName1 + 1, 80, u"商品分類2"},
-    {L::ItemName1 + 2, 80, u"商品分類3"},
-    {L::ItemName1 + 3, 80, u"商品分類4"},
-    {L::ItemName1 + 4, 80, u"商品分類5"},
-};
 
 const QString InsertSql = QStringLiteral(
     "INSERT INTO sender(orderid,senderdate,kind,userid,namae1,furigana1,namae2,furigana2,"
@@ -126,16 +105,19 @@ int HistoryRecorder::recordWithoutPrinting(bool settingsPageActive, const PrintD
 
 bool HistoryRecorder::lengthsFit() const
 {
-    for (const LengthLimit &limit : Limits) {
-        const QString value = line(limit.line);
-        if (value.size() <= limit.limit)
-            continue;
-        mSession.dialogs().messageBox(Heading,
-                                      QStringLiteral("[保存できませんでした]%1が長すぎます。\r\n%2")
-                                          .arg(QString::fromUtf16(limit.label), value));
-        return false;
-    }
-    return true;
+    const HistoryLengths lengths{line(L::Name),
+                                 line(L::Zip),
+                                 line(L::Address1),
+                                 line(L::Address2),
+                                 line(L::Address3),
+                                 line(L::Tel),
+                                 {line(L::ItemName1), line(L::ItemName1 + 1),
+                                  line(L::ItemName1 + 2), line(L::ItemName1 + 3),
+                                  line(L::ItemName5)}};
+    const std::optional<QString> problem = lengths.firstProblem();
+    if (problem)
+        mSession.dialogs().messageBox(Heading, *problem);
+    return !problem;
 }
 
 QString HistoryRecorder::line(int n) const

@@ -86,8 +86,12 @@ SQLiteTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode)
 SQLiteDatabase::SQLiteDatabase(const QString &fileName)
 {
     const int result = sqlite3_open16(fileName.utf16(), &mDb);
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK) {
+        // A lock another program holds on the file (another copy of the
+        // program, a backup, the sqlite3 shell) is waited for before a statement fails.
+        sqlite3_busy_timeout(mDb, 5000);
         return;
+    }
     const QString prefix = QStringLiteral("Failed to open database \"%1\" : ").arg(fileName);
     if (!mDb)
         throw SQLiteException(prefix + QStringLiteral("unknown error"));

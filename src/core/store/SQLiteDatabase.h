@@ -11,8 +11,8 @@ struct sqlite3_stmt;
 // One connection to an SQLite file. Statements take their values as bound
 // parameters ("?" in the text, one QVariant each): a QString binds as text, a
 // null QVariant as NULL, integers, doubles and byte arrays as themselves.
-// Every failure raises SQLiteException. No busy timeout is set, so a file that
-// another connection has locked fails at once.
+// Every failure raises SQLiteException. A file that another connection has
+// locked is waited for a few seconds before the statement fails.
 class SQLiteDatabase
 {
 public:

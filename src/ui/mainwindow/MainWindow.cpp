@@ -16,6 +16,8 @@
 #include "exchange/CsvImportCommand.h"
 #include "exchange/ExchangeCommands.h"
 #include "history/HistoryPage.h"
+#include "history/HistoryRowCommands.h"
+#include "history/RirekiEditDialog.h"
 #include "mainwindow/CompositionInputs.h"
 #include "mainwindow/ControlSettings.h"
 #include "mainwindow/HelpCommands.h"
@@ -124,6 +126,7 @@ void MainWindow::createDialogs()
     mSenderPicker = new SenderPickerDialog(this);
     connectSenders();
     connectDestinationDialogs();
+    connectHistoryRows();
     new ExchangeCommands(*mActions, mSenders->csvExportButton(), mSession, mItems, *mDataEdit,
                          mPaperVariants,
                          {[this] { redrawPreview(); },
@@ -379,6 +382,37 @@ void MainWindow::connectHistory()
         if (index == 2)
             mHistoryPage->rirekiRead();
     });
+}
+
+void MainWindow::connectHistoryRows()
+{
+    auto *editor = new RirekiEditDialog(mSession, this);
+    connect(mHistoryPage, &HistoryPage::editRequested, editor, &RirekiEditDialog::openRow);
+    connect(editor, &RirekiEditDialog::historyChanged, mHistoryPage, &HistoryPage::rirekiRead);
+
+    HistoryRowCommands::Window window;
+    window.senders = mSenders->list();
+    window.senderCaption = [this] { return mPrintSettings->companylist()->title(); };
+    window.showWaybill = [this] {
+        {
+            const QSignalBlocker once(mLeftPages);
+            mLeftPages->setCurrentIndex(0);
+        }
+        leftPageActivated(0);
+    };
+    window.editWaybill = [this] { editWaybill(); };
+    mHistoryRows = std::make_unique<HistoryRowCommands>(mSession, *mCustomerEditor, window);
+    const auto onSelectedRow = [this](const char *name, void (HistoryRowCommands::*command)(int)) {
+        QAction *action = mActions->action(QString::fromLatin1(name));
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, command] {
+            const QString id = mHistoryPage->selectedId();
+            if (!id.isEmpty())
+                (mHistoryRows.get()->*command)(id.toInt());
+        });
+    };
+    onSelectedRow("ActionRirekiPrint", &HistoryRowCommands::reprint);
+    onSelectedRow("ActionRirekiToCustomer", &HistoryRowCommands::copyToAddressBook);
 }
 
 void MainWindow::connectPrinting()

@@ -29,6 +29,7 @@ class SenderEditDialog;
 class SenderListPanel;
 class SenderPickerDialog;
 class HistoryPage;
+class HistoryRowCommands;
 class MainActions;
 class PhraseListDialog;
 class PreviewPane;
@@ -101,6 +102,8 @@ private:
     void connectComposition();
     void connectPrinting();
     void connectHistory();
+    // The history edit dialog and the reprint and copy-back commands of the history page.
+    void connectHistoryRows();
     void connectDestinations();
     void connectStyleEditor(StyleEditorPage &page);
     PrintRequest printRequest() const;
@@ -155,6 +158,7 @@ private:
     CustomerEditDialog *mCustomerEditor = nullptr;
     ItemSelectDialog *mItemSelect = nullptr;
     std::unique_ptr<ItemChangeCommand> mItemChange;
+    std::unique_ptr<HistoryRowCommands> mHistoryRows;
     DestinationTablePage *mDestinationTable = nullptr;
     bool mShown = false;
 };

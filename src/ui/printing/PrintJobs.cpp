@@ -7,6 +7,7 @@
 #include "printing/PrintRequest.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
+#include "waybill/SingleDataLine.h"
 #include "waybill/WaybillComposer.h"
 
 #include <QFileInfo>
@@ -40,8 +41,10 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
         ++result.jobs;
         ++result.pages;
     }
-    if (!request.noHistory && !record(request))
+    if (!request.noHistory && !record(request)) {
         ++result.unrecorded;
+        tellUnrecorded({labelName()});
+    }
     result.completed = true;
     return result;
 }
@@ -64,6 +67,8 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
     if (!beginJob(painter, 1))
         return result;
     ++result.jobs;
+    int recorded = 0;
+    QStringList unrecorded;
     for (qsizetype i = 0; i < ids.size(); ++i) {
         mComposer.currentData(QString::number(ids.at(i)), request.composition);
         draw(painter, *pass, request);
@@ -76,10 +81,18 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
             return result;
         }
         // A label the history refuses has been told about; the batch goes on.
-        if (!request.noHistory && !record(request))
-            ++result.unrecorded;
+        if (request.noHistory)
+            continue;
+        if (record(request))
+            ++recorded;
+        else
+            unrecorded.append(labelName());
     }
-    tell(QStringLiteral("送信記録を登録しました"));
+    result.unrecorded = int(unrecorded.size());
+    if (!unrecorded.isEmpty())
+        tellUnrecorded(unrecorded);
+    else if (recorded > 0)
+        tell(QStringLiteral("送信記録を登録しました"));
     result.completed = true;
     return result;
 }
@@ -155,6 +168,18 @@ void PrintJobs::draw(QPainter &painter, const Pass &pass, const PrintRequest &re
 bool PrintJobs::record(const PrintRequest &request)
 {
     return mHistory.writeHistory(request.composition.printDate) == 0;
+}
+
+QString PrintJobs::labelName() const
+{
+    const QString name = mSession.singleData.value(SingleDataLine::Name);
+    return name.isEmpty() ? QStringLiteral("（お名前なし）") : name;
+}
+
+void PrintJobs::tellUnrecorded(const QStringList &names) const
+{
+    tell(QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") +
+         names.join(QStringLiteral("\r\n")));
 }
 
 void PrintJobs::tell(const QString &text) const

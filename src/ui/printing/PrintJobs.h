@@ -19,7 +19,8 @@ struct PrintRequest;
 // The print commands: "単票印刷" (the current waybill, one job per sheet),
 // "連票印刷" (one page per checked destination in one job) and "用紙設定". Each
 // shows the printer set-up first, draws the loaded style as the preview shows
-// it, and records the printed labels in the history.
+// it, and records the printed labels in the history: a batch says so when it
+// recorded them, and a print names the labels the history is missing.
 class PrintJobs
 {
 public:
@@ -71,6 +72,10 @@ private:
     QString target();
     void draw(QPainter &painter, const Pass &pass, const PrintRequest &request);
     bool record(const PrintRequest &request);
+    // The destination's name on the label just drawn, for the list of those
+    // the history is missing.
+    QString labelName() const;
+    void tellUnrecorded(const QStringList &names) const;
     void tell(const QString &text) const;
 
     Session &mSession;

@@ -4,13 +4,13 @@
 #include "store/DbAccess.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
+#include "support/FileLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -302,44 +302,30 @@ TEST_F(AccessLayer, UnfinishedTransactionIsRolledBackOnClose)
               QStringList{QStringLiteral("kept;")});
 }
 
-// Holds the file with an exclusive lock through a connection of its own.
-class Locker
-{
-public:
-    explicit Locker(const QString &path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &mDb);
-        mLocked = sqlite3_exec(mDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~Locker()
-    {
-        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(mDb);
-    }
-    bool locked() const { return mLocked; }
-
-private:
-    sqlite3 *mDb = nullptr;
-    bool mLocked = false;
-};
-
-TEST_F(AccessLayer, LockedFileFailsAtOnce)
+// Another program's lock is waited for: one released within the wait lets the
+// call through; one held past it fails the call as a locked file.
+TEST_F(AccessLayer, LockedFileIsWaitedForBeforeItFails)
 {
     exec(QStringLiteral("CREATE TABLE t(v varchar(5))"));
     {
-        Locker locker(path());
-        ASSERT_TRUE(locker.locked());
+        FileLock lock(path());
+        ASSERT_TRUE(lock.held());
+        lock.releaseAfter(std::chrono::seconds(1));
+        EXPECT_EQ(dbExec(mDialogs, path(), QStringLiteral("INSERT INTO t VALUES('x')")), 1);
+        EXPECT_TRUE(mDialogs.shownTexts().isEmpty());
+    }
+    {
+        FileLock lock(path());
+        ASSERT_TRUE(lock.held());
         QStringList rows{QStringLiteral("left over")};
         EXPECT_EQ(errorOf([&] { dbQuery(rows, path(), QStringLiteral("SELECT v FROM t")); }),
                   QStringLiteral("Could not prepare SQL statement.\rError [5]: The database file "
                                  "is locked.\r\"SELECT v FROM t\": database is locked"));
         EXPECT_TRUE(rows.isEmpty());
-        EXPECT_EQ(dbExec(mDialogs, path(), QStringLiteral("INSERT INTO t VALUES('x')")), 0);
-        EXPECT_EQ(mDialogs.shownTexts(), QStringList{QStringLiteral("ERROR")});
     }
     EXPECT_EQ(dbExec(mDialogs, path(), QStringLiteral("INSERT INTO t VALUES('y')")), 1);
     EXPECT_EQ(queryLines(path(), QStringLiteral("SELECT v FROM t")),
-              QStringList{QStringLiteral("y;")});
+              (QStringList{QStringLiteral("x;"), QStringLiteral("y;")}));
 }
 
 // Backup and restore copy the files, so no call may leave one open.

@@ -9,6 +9,7 @@
 #include "store/DbAccess.h"
 #include "store/SQLiteDatabase.h"
 #include "style/StyleItemServices.h"
+#include "support/FileLock.h"
 #include "text/TextFile.h"
 #include "waybill/WaybillComposer.h"
 
@@ -192,18 +193,60 @@ TEST_F(PrintJobsTest, BatchPrintsOnePagePerCheckedDestinationInOneJob)
                                            QStringLiteral("田中")}));
     ASSERT_FALSE(mDialogs.shown().isEmpty());
     EXPECT_EQ(mDialogs.shown().last().heading, QStringLiteral("確認"));
-    EXPECT_EQ(mDialogs.shown().last().text, QStringLiteral("送信記録を登録しました"));
+    EXPECT_EQ(mDialogs.shown().last().text,
+              QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") + QString(21, u'長'));
     EXPECT_TRUE(mDialogs.shownTexts().join(u'\n').contains(QStringLiteral("氏名が長すぎます")));
+    EXPECT_FALSE(mDialogs.shownTexts().contains(QStringLiteral("送信記録を登録しました")));
 
-    // Without history the batch still ends with its message.
+    // All recorded: the batch says so.
     mDialogs.clearShown();
     mSession.checkedIds = {ito};
+    mDialogs.queueAnswer(true);
+    EXPECT_TRUE(mJobs.printChecked(mRequest).completed);
+    EXPECT_EQ(mDialogs.shownTexts(),
+              (QStringList{QString(), QStringLiteral("送信記録を登録しました")}));
+
+    // Without history nothing is recorded, and nothing claims it was.
+    mDialogs.clearShown();
     mRequest.noHistory = true;
     mDialogs.queueAnswer(true);
     EXPECT_TRUE(mJobs.printChecked(mRequest).completed);
-    EXPECT_EQ(historyNames().size(), 3);
-    EXPECT_EQ(mDialogs.shownTexts(),
-              (QStringList{QString(), QStringLiteral("送信記録を登録しました")}));
+    EXPECT_EQ(historyNames().size(), 4);
+    EXPECT_EQ(mDialogs.shownTexts(), QStringList{QString()});
+}
+
+// Another program writing to the members file holds its lock for a moment: the
+// print waits for it and records its labels; a lock that is never released
+// leaves the labels printed and names the ones the history is missing.
+TEST_F(PrintJobsTest, HistoryWaitsForAnotherProgramsLockAndNamesTheLabelsItMisses)
+{
+    mSession.checkedIds = {addDestination(QStringLiteral("田中")),
+                           addDestination(QStringLiteral("鈴木"))};
+    {
+        FileLock lock(mFolders.membersDbPath(), "BEGIN IMMEDIATE");
+        ASSERT_TRUE(lock.held());
+        lock.releaseAfter(std::chrono::seconds(1));
+        mDialogs.queueAnswer(true);
+        const PrintJobs::Result result = mJobs.printChecked(mRequest);
+        EXPECT_TRUE(result.completed);
+        EXPECT_EQ(result.unrecorded, 0);
+    }
+    EXPECT_EQ(historyNames(), (QStringList{QStringLiteral("田中"), QStringLiteral("鈴木")}));
+    EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("送信記録を登録しました"));
+
+    mDialogs.clearShown();
+    FileLock lock(mFolders.membersDbPath(), "BEGIN IMMEDIATE");
+    ASSERT_TRUE(lock.held());
+    mDialogs.queueAnswer(true);
+    const PrintJobs::Result result = mJobs.printChecked(mRequest);
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(pdfPages(output(QStringLiteral("job-1.pdf"))), 2);
+    EXPECT_EQ(result.unrecorded, 2);
+    EXPECT_EQ(mDialogs.shownTexts().last(),
+              QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n田中\r\n鈴木"));
+    EXPECT_FALSE(mDialogs.shownTexts().contains(QStringLiteral("送信記録を登録しました")));
+    lock.release();
+    EXPECT_EQ(historyNames().size(), 2);
 }
 
 // Away from the destination list every label is composed from the waybill

@@ -1,0 +1,48 @@
+#include "history/HistoryChange.h"
+
+#include "store/SQLiteDatabase.h"
+
+HistoryLengths HistoryChange::lengths() const
+{
+    return {namae1, zipcode, address1, address2, address3, tel, itemNames};
+}
+
+void HistoryChange::write(const QString &membersPath, int id, int edition) const
+{
+    const QString amountColumn =
+        edition == 30 ? QStringLiteral("daibiki") : QStringLiteral("uriage");
+    const QString sql =
+        QStringLiteral("UPDATE sender SET NUMBER=?,namae1=?,zipcode=?,address1=?,address2=?,"
+                       "address3=?,tel=?,itemname1=?,itemname2=?,itemname3=?,itemname4=?,"
+                       "itemname5=?,arrivedate=?,num=?,timeselect=?,%1=?,kg=?,hoken=?,snamae1=?,"
+                       "szipcode=?,saddress1=?,saddress2=?,stel=?,snumber1=?,snumber2=?,"
+                       "snumber3=? WHERE ID=?")
+            .arg(amountColumn);
+    SQLiteDatabase(membersPath).execSQL(sql, {number,
+                                              namae1,
+                                              zipcode,
+                                              address1,
+                                              address2,
+                                              address3,
+                                              tel,
+                                              itemNames[0],
+                                              itemNames[1],
+                                              itemNames[2],
+                                              itemNames[3],
+                                              itemNames[4],
+                                              arriveDate,
+                                              num,
+                                              timeSelect,
+                                              amount,
+                                              kg,
+                                              hoken,
+                                              senderName,
+                                              senderZip,
+                                              senderAddress1,
+                                              senderAddress2,
+                                              senderTel,
+                                              account[0],
+                                              account[1],
+                                              account[2],
+                                              id});
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// One row of the shipment history (table sender of the members file), as the
+// texts of its columns.
+class HistoryEntry
+{
+public:
+    // The row of that ID; nothing when there is none. Errors raise SQLiteException.
+    static std::optional<HistoryEntry> read(const QString &membersPath, int id);
+    // Deletes the row of that ID. Errors raise SQLiteException.
+    static void remove(const QString &membersPath, int id);
+
+    // The text of a column of the row by name, in any case; empty for NULL.
+    QString value(const QString &column) const { return mValues.value(column.toUpper()); }
+    // The amount the edition keeps in the row: daibiki in edition 30, uriage otherwise.
+    QString amount(int edition) const;
+
+private:
+    QHash<QString, QString> mValues; // by upper-cased column name
+};
