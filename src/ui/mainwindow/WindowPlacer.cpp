@@ -4,18 +4,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
 // The title bar's height before the window manager has told it.
 constexpr int AssumedTitleBar = 30;
 
+// Asked of the platform window each time: the widget's own frame geometry can
+// lag behind a resize that is still on its way.
 QMargins frameMargins(const QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 QList<QRect> screenAreas()
@@ -44,7 +45,7 @@ void WindowPlacer::restore(const WindowPlacement &placement)
 
 WindowPlacement WindowPlacer::current() const
 {
-    const QRect frame = mWindow->frameGeometry();
+    const QRect frame = mWindow->geometry().marginsAdded(frameMargins(mWindow));
     return {frame.width(), frame.height(), frame.left(), frame.top()};
 }
 
