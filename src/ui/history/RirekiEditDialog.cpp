@@ -101,6 +101,8 @@ int RirekiEditDialog::openRow(int historyId)
     mStatus[1]->setText(QString::number(historyId));
     setWindowTitle(QApplication::applicationDisplayName());
     fill(*entry);
+    // What is typed here most is the slip number the carrier gave the label.
+    mUi->number->setFocus();
     return exec();
 }
 
