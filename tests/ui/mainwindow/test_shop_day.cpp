@@ -28,8 +28,7 @@ namespace {
 // A shop's whole day in each edition, through the real main window with
 // scripted answers: senders and destinations typed into their dialogs, two
 // labels printed in one batch, the history, the CSV export, a backup and its
-// restore, and the next morning's start. Reprinting from the history joins
-// as a step when it comes.
+// restore, one label printed again from the history, and the next morning's start.
 class ShopDay : public ::testing::TestWithParam<const char *>
 {
 protected:
@@ -178,7 +177,24 @@ TEST_P(ShopDay, FromAnEmptyDataHomeToTheNextMorning)
         EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("リストアしました。"));
         EXPECT_EQ(list->model()->rowCount(), 3);
 
-        // Still to come: reprinting a label from the history.
+        // One label again, from its history row: it comes back as the current
+        // waybill, shown in the data edit dialog, and prints alone.
+        trigger(window, "ActionSofu");
+        for (int row = 0; row < history->model()->rowCount(); ++row) {
+            for (int column = 0; column < history->model()->columnCount(); ++column)
+                if (history->model()->index(row, column).data().toString() == names[2])
+                    history->selectRow(row);
+        }
+        typeInto(window, "FDATAEDIT", "IconButton1", [](QDialog &) {});
+        trigger(window, "ActionRirekiPrint");
+        mDialogs.queueAnswer(true);
+        trigger(window, "ActionPrint1");
+        EXPECT_EQ(PrintedPdf::pages(pdf), 1);
+        const QString reprinted =
+            PrintedPdf::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                .output.remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(reprinted.contains(names[2])) << reprinted.toStdString();
+        EXPECT_FALSE(reprinted.contains(names[0]));
 
         window.move(31, 17);
         window.resize(1240, 700);
