@@ -122,7 +122,7 @@ TEST_F(HistoryRowsWindow, EditRefusesATooLongNameSavesTheSlipNumberAndDeletes)
 {
     const int id = addRow({QStringLiteral("namae1"), QStringLiteral("tel"),
                            QStringLiteral("arrivedate"), QStringLiteral("hoken")},
-                          {QStringLiteral("山田"), QStringLiteral("03-1234-5678"),
+                          {QStringLiteral("山田"), QStringLiteral("0312345678"),
                            QStringLiteral("/3/15"), QStringLiteral("30000")});
     selectRow(id);
     const QString tooLong(21, u'山');
@@ -131,7 +131,8 @@ TEST_F(HistoryRowsWindow, EditRefusesATooLongNameSavesTheSlipNumberAndDeletes)
         [&](RirekiEditDialog &dialog) {
             EXPECT_EQ(dialog.statusText(0), QStringLiteral("修正"));
             EXPECT_EQ(dialog.statusText(1), QString::number(id));
-            EXPECT_EQ(child(dialog, "x_tel2")->text(), QStringLiteral("1234"));
+            // A number kept without hyphens is not cut to a group's usual length.
+            EXPECT_EQ(child(dialog, "x_tel1")->text(), QStringLiteral("0312345678"));
             EXPECT_EQ(child(dialog, "s_day")->text(), QStringLiteral("15"));
             EXPECT_EQ(child(dialog, "z_value")->text(), QStringLiteral("30000"));
             child(dialog, "x_namae")->setText(tooLong);
@@ -149,6 +150,7 @@ TEST_F(HistoryRowsWindow, EditRefusesATooLongNameSavesTheSlipNumberAndDeletes)
     EXPECT_EQ(stored("namae1", id), QStringLiteral("山田花子"));
     EXPECT_EQ(stored("NUMBER", id), QStringLiteral("4455-6677-8899"));
     EXPECT_EQ(stored("arrivedate", id), QStringLiteral("/3/15"));
+    EXPECT_EQ(stored("tel", id), QStringLiteral("0312345678--"));
     EXPECT_EQ(gridColumn(2), QStringList{QStringLiteral("山田花子")}) << "the grid reads again";
 
     // "削　除": cancelled keeps the row, confirmed removes it.
