@@ -1,11 +1,13 @@
 // The history page's row commands in the main window: the history edit dialog,
 // the reprint and the copy back to the address book, on the shipped data.
 
+#include "core/history/HistoryDesk.h"
 #include "support/TempDataHome.h"
 #include "support/ViewInput.h"
 
 #include "addressbook/CustomerEditDialog.h"
 #include "app/ScriptedDialogs.h"
+#include "history/HistoryEntry.h"
 #include "history/RirekiEditDialog.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -274,6 +277,36 @@ TEST_F(HistoryRowsWindow, CopyToTheAddressBookFillsTheDestinationDialog)
             << c.id;
     }
     EXPECT_TRUE(mDialogs.shownTexts().isEmpty());
+}
+
+// Edition 30 keeps its cash-on-delivery amount in daibiki, and a time slot its
+// hidden list does not offer stays as it was recorded.
+TEST(RirekiEditDialogAlone, CashOnDeliveryAmountAndAnUnlistedTimeSlotSurviveASave)
+{
+    HistoryDesk desk(30);
+    desk.add({30, "2024-06-02", "井川", "沖縄県", "098-1-1", "", "", "酒", "", "", "5000"});
+    SQLiteDatabase(desk.session.folders().membersDbPath())
+        .execSQL(QStringLiteral("UPDATE sender SET timeselect='19時～21時'"));
+    RirekiEditDialog dialog(desk.session);
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *amount = dialog.findChild<QLineEdit *>(QStringLiteral("z_kingaku"));
+        EXPECT_EQ(amount->text(), QStringLiteral("5000"));
+        EXPECT_TRUE(amount->isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("kingakuLabel"))->text(),
+                  QStringLiteral("代金引換額"));
+        EXPECT_FALSE(
+            dialog.findChild<QWidget *>(QStringLiteral("timeSelect"))->isVisibleTo(&dialog));
+        dialog.findChild<QAbstractButton *>(QStringLiteral("operate_btn"))->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    EXPECT_EQ(dialog.openRow(1), QDialog::Accepted);
+    const std::optional<HistoryEntry> entry =
+        HistoryEntry::read(desk.session.folders().membersDbPath(), 1);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->value(QStringLiteral("daibiki")), QStringLiteral("5000"));
+    EXPECT_TRUE(entry->value(QStringLiteral("uriage")).isEmpty());
+    EXPECT_EQ(entry->value(QStringLiteral("timeselect")), QStringLiteral("19時～21時"));
 }
 
 } // namespace
