@@ -2,9 +2,8 @@
 
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "history/HistoryJob.h"
 #include "history/HistoryLengths.h"
-#include "store/DbAccess.h"
-#include "store/SQLiteException.h"
 #include "text/FieldList.h"
 #include "waybill/SingleDataLine.h"
 
@@ -14,13 +13,6 @@ namespace {
 
 const QString Heading = QStringLiteral("確認");
 
-const QString InsertSql = QStringLiteral(
-    "INSERT INTO sender(orderid,senderdate,kind,userid,namae1,furigana1,namae2,furigana2,"
-    "zipcode,address1,address2,address3,tel,uriage,itemname1,itemname2,itemname3,itemname4,"
-    "itemname5,arrivedate,timeselect,number,daibiki,num,kg,charge,hoken,notes,snamae1,szipcode,"
-    "saddress1,saddress2,stel,sfax,snumber1,snumber2,snumber3,paynotes) VALUES(?,?,?,?,?,?,?,?,"
-    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-
 } // namespace
 
 HistoryRecorder::HistoryRecorder(Session &session)
@@ -29,8 +21,19 @@ HistoryRecorder::HistoryRecorder(Session &session)
 
 int HistoryRecorder::writeHistory(const PrintDate &printDate, const QDate &today)
 {
-    if (!lengthsFit())
+    const std::optional<QVariantList> row = historyRow(printDate, today);
+    if (!row)
         return 1;
+    HistoryJob job(mSession);
+    job.add(*row);
+    return job.commit() ? 0 : 1;
+}
+
+std::optional<QVariantList> HistoryRecorder::historyRow(const PrintDate &printDate,
+                                                        const QDate &today) const
+{
+    if (!lengthsFit())
+        return std::nullopt;
 
     const int edition = mSession.editionCode();
     const QString uriage = edition == 10 ? line(L::Uriage) : QString();
@@ -78,18 +81,7 @@ int HistoryRecorder::writeHistory(const PrintDate &printDate, const QDate &today
     QVariantList bound;
     for (const QString &value : values)
         bound.append(removeLineBreaks(value));
-
-    int ran = 0;
-    try {
-        ran = dbExec(mSession.dialogs(), mSession.folders().membersDbPath(), InsertSql, bound);
-    } catch (const SQLiteException &) {
-        // The file could not be opened: a refused row like any other.
-        mSession.dialogs().plainMessage(QStringLiteral("ERROR"));
-    }
-    if (ran == 1)
-        return 0;
-    mSession.dialogs().messageBox(Heading, QStringLiteral("送信記録の登録に失敗しました"));
-    return 1;
+    return bound;
 }
 
 int HistoryRecorder::recordWithoutPrinting(bool settingsPageActive, const PrintDate &printDate,

@@ -3,6 +3,9 @@
 #include "waybill/PrintDate.h"
 
 #include <QDate>
+#include <QVariantList>
+
+#include <optional>
 
 class Session;
 
@@ -17,6 +20,11 @@ public:
     // refused the row, after telling the user. The row carries today's date
     // when the print date is suppressed, otherwise the print date.
     int writeHistory(const PrintDate &printDate, const QDate &today = QDate::currentDate());
+    // The row writeHistory would write for the current waybill; nothing, after
+    // telling the user, when a value is too long.
+    std::optional<QVariantList> historyRow(const PrintDate &printDate,
+                                           const QDate &today = QDate::currentDate()) const;
+
     // The "履歴を書き込む" button: records the waybill without printing and says
     // so. From the print-settings page the row carries no destination ID.
     int recordWithoutPrinting(bool settingsPageActive, const PrintDate &printDate,

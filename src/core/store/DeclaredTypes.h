@@ -10,7 +10,7 @@ struct sqlite3_stmt;
 // SQLite reports the standard type names upper-cased ("integer" comes back as
 // "INTEGER"), but a lower-case "integer" column must read as text, so for those
 // names the original spelling is looked up in the table's creation text.
-// Lives for one query; it remembers the creation texts it has read.
+// It remembers the creation texts it has read until told to forget them.
 class DeclaredTypes
 {
 public:
@@ -20,6 +20,8 @@ public:
 
     // Null when the column has no declared type (an expression).
     QString of(sqlite3_stmt *statement, int column);
+    // Forgets the creation texts read, after the schema may have changed.
+    void forget() { mCreations.clear(); }
 
     // The type word written after the column in a CREATE TABLE text; empty when
     // the column is not found.

@@ -9,11 +9,18 @@
 
 namespace {
 
-struct StatementDeleter
+// CREATE, DROP and ALTER may change the declared types of the columns.
+bool changesSchema(const QString &sql)
 {
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    const QStringView verb = QStringView(sql).trimmed().left(6);
+    return verb.compare(u"CREATE", Qt::CaseInsensitive) == 0 ||
+           verb.left(4).compare(u"DROP", Qt::CaseInsensitive) == 0 ||
+           verb.left(5).compare(u"ALTER", Qt::CaseInsensitive) == 0;
+}
+
+// More distinct texts than a connection's callers use; past it the prepared
+// statements are dropped and prepared afresh.
+constexpr qsizetype KeptStatements = 64;
 
 int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
@@ -83,9 +90,27 @@ SQLiteTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode)
 
 } // namespace
 
+// A prepared statement lent for one run: reset when the run ends, so it holds
+// no lock on the file between runs.
+class SQLiteDatabase::Borrowed
+{
+public:
+    explicit Borrowed(sqlite3_stmt *statement)
+        : mStatement(statement)
+    {}
+    ~Borrowed() { sqlite3_reset(mStatement); }
+    Borrowed(const Borrowed &) = delete;
+    Borrowed &operator=(const Borrowed &) = delete;
+    sqlite3_stmt *get() const { return mStatement; }
+
+private:
+    sqlite3_stmt *mStatement;
+};
+
 SQLiteDatabase::SQLiteDatabase(const QString &fileName)
 {
     const int result = sqlite3_open16(fileName.utf16(), &mDb);
+    mDeclaredTypes = std::make_unique<DeclaredTypes>(mDb);
     if (result == SQLITE_OK) {
         // A lock another program holds on the file (another copy of the
         // program, a backup, the sqlite3 shell) is waited for before a statement fails.
@@ -104,6 +129,8 @@ SQLiteDatabase::~SQLiteDatabase()
 {
     if (mInTrans)
         sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    for (sqlite3_stmt *statement : std::as_const(mStatements))
+        sqlite3_finalize(statement);
     sqlite3_close(mDb);
 }
 
@@ -115,19 +142,27 @@ void SQLiteDatabase::raise(const QString &base, const QString &sql) const
 
 sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &values)
 {
-    sqlite3_stmt *statement = nullptr;
-    const int result = sqlite3_prepare16_v2(mDb, sql.utf16(), int(sql.size() * sizeof(char16_t)),
-                                            &statement, nullptr);
-    // Preparing reads the schema, so a file locked by another connection fails
-    // here already; it is reported like a lock met while stepping.
-    if (result == SQLITE_BUSY)
-        raise(QStringLiteral("Could not prepare SQL statement"), sql);
-    if (result != SQLITE_OK)
-        raise(QStringLiteral("Error executing SQL"), sql);
-    if (!statement)
-        raise(QStringLiteral("Could not prepare SQL statement"), sql);
-    Statement owned(statement);
-
+    sqlite3_stmt *statement = mStatements.value(sql);
+    if (statement) {
+        sqlite3_clear_bindings(statement);
+    } else {
+        const int result = sqlite3_prepare16_v2(
+            mDb, sql.utf16(), int(sql.size() * sizeof(char16_t)), &statement, nullptr);
+        // Preparing reads the schema, so a file locked by another connection fails
+        // here already; it is reported like a lock met while stepping.
+        if (result == SQLITE_BUSY)
+            raise(QStringLiteral("Could not prepare SQL statement"), sql);
+        if (result != SQLITE_OK)
+            raise(QStringLiteral("Error executing SQL"), sql);
+        if (!statement)
+            raise(QStringLiteral("Could not prepare SQL statement"), sql);
+        if (mStatements.size() >= KeptStatements) {
+            for (sqlite3_stmt *kept : std::as_const(mStatements))
+                sqlite3_finalize(kept);
+            mStatements.clear();
+        }
+        mStatements.insert(sql, statement);
+    }
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != values.size())
         throw SQLiteException::composed(
@@ -137,12 +172,14 @@ sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &va
         if (bindValue(statement, i + 1, values.at(i)) != SQLITE_OK)
             raise(QStringLiteral("Could not bind SQL parameters"), sql);
     }
-    return owned.release();
+    return statement;
 }
 
 void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values)
 {
-    const Statement statement(prepare(sql, values));
+    if (changesSchema(sql))
+        mDeclaredTypes->forget();
+    const Borrowed statement(prepare(sql, values));
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
         // Composed before the reset, which would clear the step's own error.
         const SQLiteException error = SQLiteException::composed(
@@ -155,7 +192,7 @@ void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values)
 
 SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &values)
 {
-    const Statement statement(prepare(sql, values));
+    const Borrowed statement(prepare(sql, values));
     sqlite3_stmt *const stmt = statement.get();
     SQLiteTable table;
     for (;;) {
@@ -172,7 +209,7 @@ SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &val
             throw error;
         }
         if (table.mRowCount == 0) {
-            DeclaredTypes declaredTypes(mDb);
+            DeclaredTypes &declaredTypes = *mDeclaredTypes;
             table.mColCount = sqlite3_column_count(stmt);
             for (int c = 0; c < table.mColCount; ++c) {
                 table.mCols.append(QString::fromUtf8(sqlite3_column_name(stmt, c)).toUpper());

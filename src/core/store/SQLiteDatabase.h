@@ -2,8 +2,11 @@
 
 #include "store/SQLiteTable.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
+
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,6 +16,8 @@ struct sqlite3_stmt;
 // null QVariant as NULL, integers, doubles and byte arrays as themselves.
 // Every failure raises SQLiteException. A file that another connection has
 // locked is waited for a few seconds before the statement fails.
+class DeclaredTypes;
+
 class SQLiteDatabase
 {
 public:
@@ -39,9 +44,17 @@ public:
     sqlite3 *handle() const { return mDb; }
 
 private:
+    class Borrowed;
+
+    // A statement of this connection ready to step with the values bound, to
+    // be reset after the run. The statements of the texts run so far stay
+    // prepared while the connection lives, since preparing costs more than
+    // running a query of one row.
     sqlite3_stmt *prepare(const QString &sql, const QVariantList &values);
     [[noreturn]] void raise(const QString &base, const QString &sql) const;
 
     sqlite3 *mDb = nullptr;
     bool mInTrans = false;
+    QHash<QString, sqlite3_stmt *> mStatements;
+    std::unique_ptr<DeclaredTypes> mDeclaredTypes;
 };

@@ -6,6 +6,8 @@
 #include "text/FieldList.h"
 #include "text/NumberText.h"
 
+#include <optional>
+
 namespace {
 
 enum Field
@@ -52,8 +54,54 @@ QStringView slotField(QStringView line)
 // hold the same number is not one of them.
 bool isTextItem(QStringView line)
 {
-    const QString kind = strictFieldAt(line.toString(), Kind);
+    qsizetype start = 0;
+    for (int field = 1; field < Kind; ++field) {
+        start = line.indexOf(u';', start);
+        if (start < 0)
+            return false;
+        ++start;
+    }
+    qsizetype end = line.indexOf(u';', start);
+    if (end < 0)
+        end = line.size();
+    const QStringView kind = line.sliced(start, end - start);
     return kind == u"char" || kind == u"data";
+}
+
+// The slot a field names, written as QString::number writes it; nothing else
+// ("06", " 6", "-0") names a slot.
+std::optional<int> slotNumber(QStringView field)
+{
+    const bool negative = field.startsWith(u'-');
+    const QStringView digits = negative ? field.sliced(1) : field;
+    if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0'))
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (negative && value == 0)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+// The item's text field replaced, the line otherwise as TextItemLine writes it.
+// A line of exactly the item's fields, each ended by ";", keeps every other
+// character, so only the text is spliced in.
+void replaceText(QString &line, const QString &text)
+{
+    if (line.endsWith(u';') && line.count(u';') == TextItemLine::FieldCount) {
+        qsizetype start = 0;
+        for (int field = 1; field < Text; ++field)
+            start = line.indexOf(u';', start) + 1;
+        line.replace(start, line.indexOf(u';', start) - start, text);
+        return;
+    }
+    TextItemLine item(line);
+    item.setField(Text, text);
+    line = item.toLine();
 }
 
 } // namespace
@@ -99,14 +147,23 @@ void StyleItemServices::chchange()
 
 void StyleItemServices::chrchange(int slot, const QString &text)
 {
-    const QString slotText = QString::number(slot);
+    chrchange(QHash<int, QString>{{slot, text}});
+}
+
+void StyleItemServices::chrchange(const QHash<int, QString> &texts)
+{
+    QHash<int, QString> waiting = texts;
     for (QString &line : mLines) {
-        if (slotField(line) != slotText || !isTextItem(line))
+        if (waiting.isEmpty())
+            return;
+        const std::optional<int> slot = slotNumber(slotField(line));
+        if (!slot || !waiting.contains(*slot) || !isTextItem(line))
             continue;
-        TextItemLine item(line);
-        item.setField(Text, storableText(text));
-        line = item.toLine();
-        return;
+        const auto found = waiting.constFind(*slot);
+        if (found == waiting.constEnd())
+            continue;
+        replaceText(line, storableText(*found));
+        waiting.erase(found);
     }
 }
 

@@ -4,6 +4,7 @@
 
 class TextItemLine;
 
+#include <QHash>
 #include <QStringList>
 
 // The way every part of the program reaches the text items of the loaded
@@ -29,6 +30,9 @@ public:
     // has the slot. A ";" becomes "；" and line breaks are dropped, so the text
     // can never split the item's line.
     void chrchange(int slot, const QString &text);
+    // chrchange for many slots in one pass over the style, as a composition
+    // writes them.
+    void chrchange(const QHash<int, QString> &texts);
     // Computes the held far corner from the held font, size, pitch, mode and text.
     void itemExtent();
     void clearSelection();

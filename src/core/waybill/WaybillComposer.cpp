@@ -80,8 +80,34 @@ WaybillComposer::WaybillComposer(Session &session, StyleItemServices &items)
 
 WaybillComposer::~WaybillComposer() = default;
 
+// A composition sets some sixty slots; finding each in the style on its own
+// would scan the style sixty times. The texts set during one public call go
+// into the style in one pass as the call ends, also when it ends by an error.
+class WaybillComposer::SlotWrites
+{
+public:
+    explicit SlotWrites(WaybillComposer &composer)
+        : mComposer(composer)
+    {
+        ++mComposer.mSlotWriteDepth;
+    }
+    ~SlotWrites()
+    {
+        if (--mComposer.mSlotWriteDepth > 0 || mComposer.mPendingSlots.isEmpty())
+            return;
+        mComposer.mItems.chrchange(mComposer.mPendingSlots);
+        mComposer.mPendingSlots.clear();
+    }
+    SlotWrites(const SlotWrites &) = delete;
+    SlotWrites &operator=(const SlotWrites &) = delete;
+
+private:
+    WaybillComposer &mComposer;
+};
+
 void WaybillComposer::currentData(const QString &destinationId, const CompositionOptions &options)
 {
+    const SlotWrites writes(*this);
     mSession.singleData.clear();
     QString senderId = options.selectedSenderId;
     if (options.addressBook)
@@ -121,6 +147,7 @@ void WaybillComposer::currentData(const QString &destinationId, const Compositio
 
 void WaybillComposer::setSenderData(const QString &senderId)
 {
+    const SlotWrites writes(*this);
     padLines();
     const int id = std::max(1, strToIntDef(senderId, 0));
     const QStringList sender = firstRow(
@@ -154,6 +181,7 @@ void WaybillComposer::setSenderData(const QString &senderId)
 
 void WaybillComposer::applyFixedItems(bool fixed, const FixedTexts &fixedTexts)
 {
+    const SlotWrites writes(*this);
     const FixedTexts &texts = fixed ? fixedTexts : mFixedBackup;
     for (int i = 0; i < 5; ++i)
         setLine(L::ItemName1 + i, texts.itemNames[i]);
@@ -163,6 +191,7 @@ void WaybillComposer::applyFixedItems(bool fixed, const FixedTexts &fixedTexts)
 
 void WaybillComposer::setPrintDate(const PrintDate &printDate)
 {
+    const SlotWrites writes(*this);
     const bool shown = !printDate.suppressed;
     setSlot(121, shown ? printDate.date.toString(QStringLiteral("yyyy")) : QString());
     setSlot(122, shown ? printDate.date.toString(QStringLiteral("MM")) : QString());
@@ -171,6 +200,7 @@ void WaybillComposer::setPrintDate(const PrintDate &printDate)
 
 void WaybillComposer::clearSlots()
 {
+    const SlotWrites writes(*this);
     // Slot 0 means "no datum": texts that carry it are the form's own captions.
     for (int slot = 1; slot <= LastClearedSlot; ++slot)
         setSlot(slot, QString());
@@ -302,5 +332,8 @@ void WaybillComposer::padLines()
 
 void WaybillComposer::setSlot(int slot, const QString &text)
 {
-    mItems.chrchange(slot, text);
+    if (mSlotWriteDepth > 0)
+        mPendingSlots.insert(slot, text);
+    else
+        mItems.chrchange(slot, text);
 }

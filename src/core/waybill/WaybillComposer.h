@@ -2,6 +2,7 @@
 
 #include "waybill/CompositionOptions.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -54,12 +55,16 @@ public:
     void clearSlots();
 
     const FixedTexts &fixedBackup() const { return mFixedBackup; }
+    // The members file kept open by a batch in progress; null outside one.
+    SQLiteDatabase *batchMembersDb() const { return mMembersDb.get(); }
 
     // Empties the text of every date item (slots 28 to 30) of a style being
     // opened; the item keeps its place and look.
     static void resetDateItems(QStringList &styleLines);
 
 private:
+    class SlotWrites;
+
     void composeFromAddressBook(const QString &destinationId, const CompositionOptions &options,
                                 QString &senderId);
     void composeFromFile();
@@ -76,6 +81,9 @@ private:
     StyleItemServices &mItems;
     QString mDataFile;
     FixedTexts mFixedBackup;
+    // Slot texts of the call in progress, written in one pass when it ends.
+    QHash<int, QString> mPendingSlots;
+    int mSlotWriteDepth = 0;
     std::unique_ptr<SQLiteDatabase> mAddressDb; // open during a batch
     std::unique_ptr<SQLiteDatabase> mMembersDb;
 };

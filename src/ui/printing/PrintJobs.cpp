@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
+#include "history/HistoryJob.h"
 #include "printing/CurrentPrinter.h"
 #include "printing/PrintRequest.h"
 #include "render/RenderOptions.h"
@@ -67,7 +68,9 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
     if (!beginJob(painter, 1))
         return result;
     ++result.jobs;
-    int recorded = 0;
+    // The job's rows are committed together once the spooler has the whole job.
+    HistoryJob history(mSession, mComposer.batchMembersDb());
+    QStringList recorded;
     QStringList unrecorded;
     for (qsizetype i = 0; i < ids.size(); ++i) {
         mComposer.currentData(QString::number(ids.at(i)), request.composition);
@@ -83,15 +86,20 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
         // A label the history refuses has been told about; the batch goes on.
         if (request.noHistory)
             continue;
-        if (record(request))
-            ++recorded;
-        else
+        if (const std::optional<QVariantList> row =
+                mHistory.historyRow(request.composition.printDate)) {
+            history.add(*row);
+            recorded.append(labelName());
+        } else {
             unrecorded.append(labelName());
+        }
     }
+    if (!history.commit())
+        unrecorded += std::exchange(recorded, {});
     result.unrecorded = int(unrecorded.size());
     if (!unrecorded.isEmpty())
         tellUnrecorded(unrecorded);
-    else if (recorded > 0)
+    else if (!recorded.isEmpty())
         tell(QStringLiteral("送信記録を登録しました"));
     result.completed = true;
     return result;
@@ -178,8 +186,11 @@ QString PrintJobs::labelName() const
 
 void PrintJobs::tellUnrecorded(const QStringList &names) const
 {
-    tell(QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") +
-         names.join(QStringLiteral("\r\n")));
+    constexpr qsizetype Listed = 20;
+    QString list = names.first(std::min(names.size(), Listed)).join(QStringLiteral("\r\n"));
+    if (names.size() > Listed)
+        list += QStringLiteral("\r\nほか %1 件").arg(names.size() - Listed);
+    tell(QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") + list);
 }
 
 void PrintJobs::tell(const QString &text) const

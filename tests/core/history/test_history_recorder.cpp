@@ -1,8 +1,10 @@
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
+#include "history/HistoryJob.h"
 #include "history/HistoryRecorder.h"
 #include "store/DatabaseSchema.h"
 #include "store/DbAccess.h"
+#include "store/SQLiteDatabase.h"
 #include "waybill/SingleDataLine.h"
 
 #include <QDir>
@@ -154,6 +156,64 @@ TEST(HistoryRecorder, RefusedRowIsReportedAsAFailure)
     EXPECT_EQ(desk.dialogs.shown().at(0).text, QStringLiteral("ERROR"));
     EXPECT_EQ(desk.dialogs.shown().at(1).heading, QStringLiteral("確認"));
     EXPECT_EQ(desk.dialogs.shown().at(1).text, QStringLiteral("送信記録の登録に失敗しました"));
+}
+
+// A print job's rows go in together: one the database refuses leaves none, and
+// a job that ends without its commit leaves none either.
+TEST(HistoryJob, RowsOfOneJobAreWrittenAllOrNone)
+{
+    Desk desk(40);
+    ASSERT_EQ(dbExec(desk.dialogs, desk.session.folders().membersDbPath(),
+                     QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON sender "
+                                    "WHEN NEW.namae1 = 'refused' BEGIN SELECT RAISE(ABORT, 'no'); "
+                                    "END")),
+              1);
+    const auto rowFor = [&desk](const char *name) {
+        desk.session.singleData[L::Name] = QString::fromLatin1(name);
+        return *desk.recorder.historyRow(Picked, Today);
+    };
+    {
+        HistoryJob job(desk.session);
+        for (const char *name : {"first", "refused", "third"})
+            job.add(rowFor(name));
+        EXPECT_FALSE(job.commit());
+        EXPECT_EQ(job.rows(), 3);
+    }
+    EXPECT_TRUE(desk.rows().isEmpty());
+    EXPECT_EQ(desk.dialogs.shownTexts().last(), QStringLiteral("送信記録の登録に失敗しました"));
+
+    {
+        HistoryJob unfinished(desk.session);
+        unfinished.add(rowFor("first"));
+    }
+    EXPECT_TRUE(desk.rows().isEmpty());
+
+    HistoryJob job(desk.session);
+    job.add(rowFor("first"));
+    job.add(rowFor("second"));
+    EXPECT_TRUE(job.commit());
+    EXPECT_EQ(desk.rows(QStringLiteral("namae1")),
+              (QStringList{QStringLiteral("first;"), QStringLiteral("second;")}));
+}
+
+// A batch reads the members file through the connection it keeps open while
+// its history grows: the job writes through that same connection, so the
+// reads go on however much the transaction holds.
+TEST(HistoryJob, SharesTheBatchConnectionForItsRows)
+{
+    Desk desk(40);
+    SQLiteDatabase batch(desk.session.folders().membersDbPath());
+    batch.execSQL(QStringLiteral("PRAGMA cache_size = 1")); // spills to the file at once
+    HistoryJob job(desk.session, &batch);
+    for (int n = 0; n < 200; ++n) {
+        desk.session.singleData[L::Name] = QStringLiteral("n%1").arg(n);
+        job.add(*desk.recorder.historyRow(Picked, Today));
+        // The batch's own connection sees the job's rows before the commit.
+        ASSERT_EQ(batch.getTable(QStringLiteral("SELECT count(*) FROM sender")).fieldAsString(0),
+                  QString::number(n + 1));
+    }
+    ASSERT_TRUE(job.commit());
+    EXPECT_EQ(desk.rows().size(), 200);
 }
 
 TEST(HistoryRecorder, ButtonRecordsWithoutDestinationFromTheSettingsPage)

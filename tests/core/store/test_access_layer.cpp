@@ -328,6 +328,26 @@ TEST_F(AccessLayer, LockedFileIsWaitedForBeforeItFails)
               (QStringList{QStringLiteral("x;"), QStringLiteral("y;")}));
 }
 
+// A connection kept open for a batch keeps its statements prepared: a query run
+// again still sees the schema and the rows as they are now, and holds no lock
+// between runs.
+TEST_F(AccessLayer, KeptConnectionSeesSchemaChangesAndLocksNothingBetweenRuns)
+{
+    SQLiteDatabase kept(path());
+    kept.execSQL(QStringLiteral("CREATE TABLE t(v integer)"));
+    kept.execSQL(QStringLiteral("INSERT INTO t VALUES('abc')"));
+    const QString query = QStringLiteral("SELECT v FROM t");
+    EXPECT_EQ(kept.getTable(query).fieldAsString(0), QStringLiteral("abc"));
+
+    kept.execSQL(QStringLiteral("DROP TABLE t"));
+    kept.execSQL(QStringLiteral("CREATE TABLE t(v INTEGER)"));
+    kept.execSQL(QStringLiteral("INSERT INTO t VALUES('abc')"));
+    EXPECT_EQ(kept.getTable(query).fieldAsString(0), QStringLiteral("0"));
+
+    EXPECT_EQ(dbExec(mDialogs, path(), QStringLiteral("INSERT INTO t VALUES(8)")), 1);
+    EXPECT_EQ(kept.getTable(query).rowCount(), 2);
+}
+
 // Backup and restore copy the files, so no call may leave one open.
 TEST_F(AccessLayer, NoFileStaysOpenAfterACall)
 {

@@ -130,6 +130,40 @@ TEST(StyleItemServices, SlotTextNeverSplitsTheLine)
     EXPECT_EQ(lines.size(), 3);
 }
 
+// A composition writes all its slots in one pass: each goes to the first text
+// item of its slot; a slot written "06" is not slot 6; a line of other than
+// 22 fields is rewritten with 22.
+TEST(StyleItemServices, ManySlotsInOnePass)
+{
+    const QString leadingZero =
+        QStringLiteral("1;06;7;8;data;1;20;0;0;0;0;0;0;ＭＳ 明朝;10;;0;0;0;;0;0;");
+    const QString twentyFields =
+        QStringLiteral("1;4;7;8;char;1;20;0;0;0;0;0;0;ＭＳ 明朝;10;;0;0;0;x;");
+    const QString longer =
+        item(3, QStringLiteral("1"), QStringLiteral("x")) + QStringLiteral("extra;");
+    const QStringList style{Header,
+                            leadingZero,
+                            item(6, QStringLiteral("1"), QStringLiteral("a")),
+                            item(6, QStringLiteral("2"), QStringLiteral("b")),
+                            twentyFields,
+                            longer};
+    const QHash<int, QString> texts{{6, QStringLiteral("六")},
+                                    {4, QStringLiteral("四")},
+                                    {3, QStringLiteral("三")},
+                                    {7, QStringLiteral("七")}};
+
+    QStringList onePass = style;
+    StyleItemServices many(onePass);
+    many.chrchange(texts);
+
+    EXPECT_EQ(onePass.at(1), leadingZero);
+    EXPECT_EQ(field(onePass.at(2), 20), QStringLiteral("六"));
+    EXPECT_EQ(onePass.at(3), style.at(3));
+    EXPECT_EQ(field(onePass.at(4), 20), QStringLiteral("四"));
+    EXPECT_EQ(onePass.at(4).count(u';'), 22);
+    EXPECT_EQ(field(onePass.at(5), 20), QStringLiteral("三"));
+}
+
 TEST(StyleItemServices, WriteBackCutsPositionsToTenthsAndKeepsTheRest)
 {
     const struct

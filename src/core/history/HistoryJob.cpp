@@ -1,0 +1,89 @@
+#include "history/HistoryJob.h"
+
+#include "app/Dialogs.h"
+#include "app/Session.h"
+#include "store/SQLiteDatabase.h"
+#include "store/SQLiteException.h"
+
+namespace {
+
+const QString InsertSql = QStringLiteral(
+    "INSERT INTO sender(orderid,senderdate,kind,userid,namae1,furigana1,namae2,furigana2,"
+    "zipcode,address1,address2,address3,tel,uriage,itemname1,itemname2,itemname3,itemname4,"
+    "itemname5,arrivedate,timeselect,number,daibiki,num,kg,charge,hoken,notes,snamae1,szipcode,"
+    "saddress1,saddress2,stel,sfax,snumber1,snumber2,snumber3,paynotes) VALUES(?,?,?,?,?,?,?,?,"
+    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+} // namespace
+
+HistoryJob::HistoryJob(Session &session, SQLiteDatabase *shared)
+    : mSession(session)
+    , mShared(shared)
+{}
+
+HistoryJob::~HistoryJob()
+{
+    abandon();
+}
+
+SQLiteDatabase *HistoryJob::database()
+{
+    if (mShared)
+        return mShared;
+    if (!mOwn)
+        mOwn = std::make_unique<SQLiteDatabase>(mSession.folders().membersDbPath());
+    return mOwn.get();
+}
+
+void HistoryJob::abandon()
+{
+    if (mInTransaction && mShared) {
+        try {
+            mShared->rollback();
+        } catch (const SQLiteException &) {
+            // A rollback that fails leaves SQLite rolling back on its own.
+        }
+    }
+    mInTransaction = false;
+    // Closing rolls back a transaction of the job's own.
+    mOwn.reset();
+}
+
+void HistoryJob::add(const QVariantList &row)
+{
+    ++mRows;
+    if (mFailed)
+        return;
+    try {
+        if (!mInTransaction) {
+            database()->beginTransaction();
+            mInTransaction = true;
+        }
+        database()->execSQL(InsertSql, row);
+    } catch (const SQLiteException &) {
+        // Nothing of the job will be written; the user hears of it at the commit.
+        mFailed = true;
+    }
+}
+
+bool HistoryJob::commit()
+{
+    if (mRows == 0)
+        return true;
+    if (!mFailed) {
+        try {
+            database()->commit();
+            mInTransaction = false;
+            mOwn.reset();
+            mRows = 0;
+            return true;
+        } catch (const SQLiteException &) {
+        }
+    }
+    // Rolled back before the messages, so nothing stays locked behind them.
+    abandon();
+    mSession.dialogs().plainMessage(QStringLiteral("ERROR"));
+    mSession.dialogs().messageBox(QStringLiteral("確認"),
+                                  QStringLiteral("送信記録の登録に失敗しました"));
+    return false;
+}

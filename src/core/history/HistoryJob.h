@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QVariantList>
+
+#include <memory>
+
+class Session;
+class SQLiteDatabase;
+
+// The history of one print job. Each label's row goes into one transaction
+// on the members file as the label is printed, and the transaction is
+// committed once the spooler has the whole job: a job that fails, or a crash,
+// leaves none of its rows, and a long batch holds no row in memory.
+class HistoryJob
+{
+public:
+    // The rows go through `shared` when given (a connection a batch keeps open,
+    // which the job's own write would otherwise lock out), else through a
+    // connection of the job's own.
+    explicit HistoryJob(Session &session, SQLiteDatabase *shared = nullptr);
+    // Rolls back whatever was not committed.
+    ~HistoryJob();
+    HistoryJob(const HistoryJob &) = delete;
+    HistoryJob &operator=(const HistoryJob &) = delete;
+
+    void add(const QVariantList &row);
+    // True when every row added is written; otherwise, after telling the
+    // user, none is.
+    bool commit();
+    int rows() const { return mRows; }
+
+private:
+    SQLiteDatabase *database();
+    void abandon();
+
+    Session &mSession;
+    SQLiteDatabase *mShared;
+    std::unique_ptr<SQLiteDatabase> mOwn;
+    bool mInTransaction = false;
+    int mRows = 0;
+    bool mFailed = false;
+};
