@@ -1,5 +1,6 @@
 #include "store/DatabaseSchema.h"
 #include "store/SQLiteDatabase.h"
+#include "support/FullDisk.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -103,6 +104,33 @@ TEST(CliCompose, ComposesADestinationOrAWaybillFileOntoAStyle)
     run = compose(home.path(), {QStringLiteral("--edition"), QStringLiteral("20"), style});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("usage: orvanel-cli compose")));
+}
+
+// An output that does not fit the disk fails the command and keeps the old file.
+TEST(CliCompose, AFullDiskFailsAndKeepsTheOldOutput)
+{
+    FullDisk disk;
+    SKIP_WITHOUT_FULL_DISK(disk);
+    QTemporaryDir home;
+    QTemporaryDir files;
+    const QString style = files.filePath(QStringLiteral("orbeni.sle"));
+    // Long enough that the output does not fit the write buffer either.
+    QStringList lines{Header};
+    for (int i = 0; i < 400; ++i)
+        lines.append(textItem(6));
+    ASSERT_TRUE(TextFile::writeLines(style, lines));
+    const QString data = files.filePath(QStringLiteral("singledata.txt"));
+    ASSERT_TRUE(TextFile::writeLines(data, QStringList(42)));
+    ASSERT_TRUE(disk.put(QStringLiteral("out.sle"), "old"));
+    disk.fill();
+
+    const CliResult run =
+        compose(home.path(),
+                {QStringLiteral("--edition"), QStringLiteral("20"), style, QStringLiteral("--data"),
+                 data, QStringLiteral("--out"), disk.filePath(QStringLiteral("out.sle"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write"))) << run.err.toStdString();
+    EXPECT_EQ(disk.contentOf(QStringLiteral("out.sle")), "old");
 }
 
 } // namespace

@@ -189,6 +189,12 @@ TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
         {{QStringLiteral("--pdf"), path(QStringLiteral("no/such/folder.pdf"))},
          1,
          "印刷を開始できませんでした。"},
+        // Qt's PDF output reports no failed write; the cut file is found after the job.
+        {{QStringLiteral("--pdf"), QStringLiteral("/dev/full")}, 1, "印刷を終了できませんでした。"},
+        {{QStringLiteral("--destination"), QStringLiteral("1"), QStringLiteral("--destination"),
+          QStringLiteral("2"), QStringLiteral("--pdf"), QStringLiteral("/dev/full")},
+         1,
+         "印刷を終了できませんでした。"},
         {{QStringLiteral("--printer"), Queue, QStringLiteral("--pdf"), pdf},
          2,
          "give either --printer or --pdf"},

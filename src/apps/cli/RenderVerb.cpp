@@ -8,7 +8,9 @@
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
 #include "style/StyleDocument.h"
+#include "text/TextFile.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QImage>
@@ -143,17 +145,28 @@ void draw(QPaintDevice &device, const RenderRequest &request, const QStringList 
     renderer.drawStyle(canvas, painter, request.printing, resolution, resolution, options);
 }
 
+void writeOut(const QString &path, const QByteArray &bytes)
+{
+    QString error;
+    if (!TextFile::writeWhole(path, bytes, &error))
+        fail(QStringLiteral("could not write %1: %2").arg(path, error));
+}
+
 void render(const RenderRequest &request)
 {
     const QStringList lines = openStyle(request.style);
     if (request.out.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        QPdfWriter pdf(request.out);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(request.dpi);
         pdf.setPageSize(QPageSize(
             QSizeF(request.pageWidthMm.raw() / 10000.0, request.pageHeightMm.raw() / 10000.0),
             QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         draw(pdf, request, lines);
+        writeOut(request.out, bytes);
         return;
     }
     QImage image(pixels(request.pageWidthMm, request.dpi),
@@ -164,8 +177,12 @@ void render(const RenderRequest &request)
     image.setDotsPerMeterX(mulDiv(request.dpi, 10000, 254));
     image.setDotsPerMeterY(image.dotsPerMeterX());
     draw(image, request, lines);
-    if (!image.save(request.out))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, QFileInfo(request.out).suffix().toLatin1().constData()))
         fail(QStringLiteral("could not write %1").arg(request.out));
+    writeOut(request.out, bytes);
 }
 
 int runRender(const QStringList &arguments)

@@ -1,10 +1,10 @@
 #include "app/WindowPlacement.h"
 
 #include "text/NumberText.h"
+#include "text/TextFile.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -61,10 +61,8 @@ WindowPlacement WindowPlacement::read(const QString &path)
 
 bool WindowPlacement::write(const QString &path, const QString &rootName) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(rootName);
@@ -80,7 +78,7 @@ bool WindowPlacement::write(const QString &path, const QString &rootName) const
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError() && file.commit();
+    return !xml.hasError() && TextFile::writeWhole(path, bytes);
 }
 
 WindowPlacement WindowPlacement::reachable(const QList<QRect> &screens, int titleBarHeight) const

@@ -2,8 +2,8 @@
 
 #include "exchange/Cp932Replacing.h"
 #include "store/SQLiteDatabase.h"
+#include "text/TextFile.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -64,11 +64,6 @@ CsvExport::Result CsvExport::write(Table table, const QString &addressDbPath,
     Result result;
     const QByteArray bytes = Cp932Replacing::encode(
         lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), result.replaced);
-    QSaveFile file(csvPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.written = true;
+    result.written = TextFile::writeWhole(csvPath, bytes, &result.error);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "render/DrawContext.h"
 
+#include "text/ConversionError.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -7,10 +9,22 @@ namespace {
 
 constexpr Fixed4 MmPerInch = Fixed4::fromRaw(254000);
 
+// Far beyond any paper at any resolution, and small enough that sums and
+// differences of two pixel positions, and a position plus a length, stay ints.
+constexpr qint64 LargestPixel = qint64(1) << 28;
+
 int clampToInt(qint64 v)
 {
     return int(
         std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int devicePixels(Fixed4 mm, Fixed4 pixelsPerMm)
+{
+    const qint64 pixels = mm.truncatedProduct(pixelsPerMm);
+    if (pixels > LargestPixel || pixels < -LargestPixel)
+        throw ConversionError(QStringLiteral("'%1' mm is beyond any paper").arg(mm.toShortText()));
+    return int(pixels);
 }
 
 } // namespace
@@ -33,18 +47,18 @@ void DrawContext::setOffset(qint64 xMm, qint64 yMm)
 
 QPoint DrawContext::position(Fixed4 x, Fixed4 y) const
 {
-    return {clampToInt((Fixed4::fromInt(mOffsetX) + x).truncatedProduct(mSx)),
-            clampToInt((Fixed4::fromInt(mOffsetY) + y).truncatedProduct(mSy))};
+    return {devicePixels(Fixed4::fromInt(mOffsetX) + x, mSx),
+            devicePixels(Fixed4::fromInt(mOffsetY) + y, mSy)};
 }
 
 int DrawContext::lengthX(Fixed4 mm) const
 {
-    return clampToInt(mm.truncatedProduct(mSx));
+    return devicePixels(mm, mSx);
 }
 
 int DrawContext::lengthY(Fixed4 mm) const
 {
-    return clampToInt(mm.truncatedProduct(mSy));
+    return devicePixels(mm, mSy);
 }
 
 int DrawContext::penWidth(int styleWidth) const

@@ -23,7 +23,8 @@ public:
 
     // Whole millimetres added to every position from now on.
     void setOffset(qint64 xMm, qint64 yMm);
-    // A style position in millimetres as a device pixel.
+    // A style position in millimetres as a device pixel. Positions and lengths
+    // beyond any paper throw ConversionError.
     QPoint position(Fixed4 x, Fixed4 y) const;
     // Lengths without the offset, cut toward zero.
     int lengthX(Fixed4 mm) const;

@@ -1,8 +1,9 @@
 #include "render/PrinterSettingsFile.h"
 
+#include "text/TextFile.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <optional>
@@ -159,11 +160,7 @@ PrinterSettingsFile::ReadResult PrinterSettingsFile::decode(const QByteArray &by
 
 bool PrinterSettingsFile::write(const QString &path, const PrinterSettings &settings)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(encode(settings));
-    return file.commit();
+    return TextFile::writeWhole(path, encode(settings));
 }
 
 PrinterSettingsFile::ReadResult PrinterSettingsFile::read(const QString &path)

@@ -6,6 +6,7 @@
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
 #include "render/TextItemPainter.h"
+#include "text/ConversionError.h"
 
 #include <QFileInfo>
 #include <QPaintDevice>
@@ -283,7 +284,8 @@ void RenderPass::drawPicture(const QString &file, Fixed4 x, Fixed4 y, Fixed4 wid
     if (picture.isNull())
         return;
 
-    QSize size;
+    qint64 pixelsWide = 0;
+    qint64 pixelsHigh = 0;
     if (!fitted || (width == Fixed4() && height == Fixed4())) {
         // Natural size: one picture pixel per screen pixel at zoom 100.
         Fixed4 kx = Fixed4::fromRaw(qint64(mOptions.zoom) * Fixed4::Scale / 100);
@@ -294,21 +296,43 @@ void RenderPass::drawPicture(const QString &file, Fixed4 x, Fixed4 y, Fixed4 wid
             kx = Fixed4::quotient(mContext.resolutionX(), mOptions.screenDpiX);
             ky = Fixed4::quotient(mContext.resolutionY(), mOptions.screenDpiY);
         }
-        size = QSize(int(Fixed4::fromInt(picture.width()).truncatedProduct(kx)),
-                     int(Fixed4::fromInt(picture.height()).truncatedProduct(ky)));
+        pixelsWide = Fixed4::fromInt(picture.width()).truncatedProduct(kx);
+        pixelsHigh = Fixed4::fromInt(picture.height()).truncatedProduct(ky);
     } else {
         if (height == Fixed4())
             height = proportionalWholeMm(width, picture.height(), picture.width());
         if (width == Fixed4())
             width = proportionalWholeMm(height, picture.width(), picture.height());
-        size = QSize(mContext.lengthX(width), mContext.lengthY(height));
+        pixelsWide = mContext.lengthX(width);
+        pixelsHigh = mContext.lengthY(height);
     }
+    // The whole picture is scaled before it is drawn: a size no page needs would
+    // only run out of memory.
+    constexpr qint64 LargestPicturePixels = qint64(1) << 28;
+    const auto refuse = [&] {
+        return ConversionError(
+            QStringLiteral("画像 %1 は %2×%3 ピクセルになり、大きすぎて描けません")
+                .arg(fileNameOf(file))
+                .arg(pixelsWide)
+                .arg(pixelsHigh));
+    };
+    const qint64 wide = std::abs(pixelsWide), high = std::abs(pixelsHigh);
+    if (wide > LargestPicturePixels || high > LargestPicturePixels)
+        throw refuse();
+    const QSize size{int(pixelsWide), int(pixelsHigh)};
     const QRect target(mContext.position(x, y), size);
     // A picture is scaled whole, so one wholly off the page is not scaled at all.
     const QRect device(0, 0, mPainter.device()->width(), mPainter.device()->height());
     if (size.isEmpty() || (!device.isEmpty() && !target.intersects(device)))
         return;
-    const QImage scaled = mPictures.scaled(path, size);
+    if (wide * high > LargestPicturePixels)
+        throw refuse();
+    QImage scaled;
+    try {
+        scaled = mPictures.scaled(path, size);
+    } catch (const std::bad_alloc &) {
+        throw refuse();
+    }
     if (!scaled.isNull())
         mPainter.drawImage(target.topLeft(), scaled);
 }

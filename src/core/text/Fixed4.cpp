@@ -104,6 +104,11 @@ Fixed4 Fixed4::parse(const QString &text)
     throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
+void Fixed4::throwOverflow()
+{
+    throw ConversionError(QStringLiteral("fixed-point overflow"));
+}
+
 Fixed4 Fixed4::quotient(Fixed4 a, Fixed4 b)
 {
     Q_ASSERT(b.mRaw != 0);

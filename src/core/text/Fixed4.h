@@ -34,14 +34,28 @@ public:
     // The shortest decimal form, as style files write positions: "12", "12.5", "-3.2".
     QString toShortText() const;
 
-    constexpr Fixed4 operator+(Fixed4 o) const { return Fixed4(mRaw + o.mRaw); }
-    constexpr Fixed4 operator-(Fixed4 o) const { return Fixed4(mRaw - o.mRaw); }
-    constexpr Fixed4 operator-() const { return Fixed4(-mRaw); }
+    // Sums and differences throw ConversionError when they leave the range.
+    constexpr Fixed4 operator+(Fixed4 o) const
+    {
+        qint64 sum = 0;
+        if (__builtin_add_overflow(mRaw, o.mRaw, &sum))
+            throwOverflow();
+        return Fixed4(sum);
+    }
+    constexpr Fixed4 operator-(Fixed4 o) const
+    {
+        qint64 difference = 0;
+        if (__builtin_sub_overflow(mRaw, o.mRaw, &difference))
+            throwOverflow();
+        return Fixed4(difference);
+    }
+    constexpr Fixed4 operator-() const { return Fixed4() - *this; }
     // Throws ConversionError when the product leaves the range.
     Fixed4 operator*(qint64 factor) const;
     constexpr auto operator<=>(const Fixed4 &) const = default;
 
 private:
+    [[noreturn]] static void throwOverflow();
     constexpr explicit Fixed4(qint64 raw)
         : mRaw(raw)
     {}

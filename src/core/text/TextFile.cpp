@@ -65,11 +65,19 @@ QByteArray encodeLines(const QStringList &lines)
 
 bool writeLines(const QString &path, const QStringList &lines)
 {
+    return writeWhole(path, encodeLines(lines));
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(encodeLines(lines));
-    return file.commit();
+    // QSaveFile commits whatever reached the disk, also when flushing the rest
+    // failed: only a whole write and flush may replace the old file.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
 }
 
 } // namespace TextFile

@@ -26,6 +26,10 @@ QStringList decodeLines(const QByteArray &bytes);
 bool writeLines(const QString &path, const QStringList &lines);
 QByteArray encodeLines(const QStringList &lines);
 
+// Replaces the file with the bytes, or leaves it as it was and returns false
+// (with the reason in `error` when given).
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // The CP932 bytes of a text, or nothing when it cannot be represented.
 std::optional<QByteArray> toCp932(const QString &text);
 

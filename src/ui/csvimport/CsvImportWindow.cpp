@@ -4,6 +4,7 @@
 
 #include "app/Dialogs.h"
 #include "exchange/ImportTempFile.h"
+#include "text/TextFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -225,11 +225,7 @@ ImportMapping CsvImportWindow::currentMapping() const
 
 void CsvImportWindow::saveMapping() const
 {
-    QSaveFile file(mappingFilePath());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(currentMapping().toText().toUtf8());
-        file.commit();
-    }
+    TextFile::writeWhole(mappingFilePath(), currentMapping().toText().toUtf8());
 }
 
 QList<QStringList> CsvImportWindow::dataRows() const

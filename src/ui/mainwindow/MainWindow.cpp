@@ -715,7 +715,15 @@ void MainWindow::loadPlacement()
 
 void MainWindow::savePlacement() const
 {
-    mPlacer->current().write(mSession.folders().placementFile(), mSession.folders().exeBaseName);
+    const QString path = mSession.folders().placementFile();
+    if (!mPlacer->current().write(path, mSession.folders().exeBaseName))
+        tellNotSaved(QStringLiteral("ウィンドウの位置"), path);
+}
+
+void MainWindow::tellNotSaved(const QString &what, const QString &path) const
+{
+    mDialogs.messageBox(QStringLiteral("エラー"),
+                        QStringLiteral("%1を保存できませんでした。\n%2").arg(what, path));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -741,5 +749,7 @@ bool MainWindow::closeQuery()
 void MainWindow::formClose()
 {
     mStyle->save();
-    ControlSettings::read(*mPrintSettings, *mToolStrip).write(mSession.folders().settingsFile());
+    const QString path = mSession.folders().settingsFile();
+    if (!ControlSettings::read(*mPrintSettings, *mToolStrip).write(path))
+        tellNotSaved(QStringLiteral("印刷設定"), path);
 }

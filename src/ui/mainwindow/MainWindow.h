@@ -88,6 +88,7 @@ private:
     void formClose();
     void loadPlacement();
     void savePlacement() const;
+    void tellNotSaved(const QString &what, const QString &path) const;
 
     void readPrinterMetrics();
     void redrawPreview();

@@ -8,6 +8,7 @@
 #include "printing/PrintRequest.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
+#include "render/WrittenPdf.h"
 #include "waybill/SingleDataLine.h"
 #include "waybill/WaybillComposer.h"
 
@@ -153,7 +154,8 @@ QString PrintJobs::target()
 
 bool PrintJobs::endJob(QPainter &painter)
 {
-    if (painter.end())
+    const bool toPdf = mPrinter.printer().outputFormat() == QPrinter::PdfFormat;
+    if (painter.end() && (!toPdf || WrittenPdf::isWhole(target())))
         return true;
     tell(QStringLiteral("印刷を終了できませんでした。\r\n%1").arg(target()));
     return false;

@@ -1,5 +1,6 @@
 #include "app/UserSettings.h"
 #include "app/WindowPlacement.h"
+#include "support/FullDisk.h"
 #include "text/TextFile.h"
 
 #include <QFile>
@@ -76,6 +77,20 @@ TEST(WindowPlacement, RoundTripAndFileShape)
     EXPECT_LT(xml.indexOf("Name=\"Width\">800<"), xml.indexOf("Name=\"Height\">600<"));
     EXPECT_LT(xml.indexOf("Name=\"Height\""), xml.indexOf("Name=\"TOP\">40<"));
     EXPECT_LT(xml.indexOf("Name=\"TOP\""), xml.indexOf("Name=\"LEFT\">-20<"));
+}
+
+// A close on a full disk once left an empty placement file behind.
+TEST(WindowPlacement, AFullDiskKeepsTheSavedPlacement)
+{
+    FullDisk disk;
+    SKIP_WITHOUT_FULL_DISK(disk);
+    const QString path = disk.filePath(QStringLiteral("vindra_xe2.xml"));
+    const WindowPlacement saved{800, 600, -20, 40};
+    ASSERT_TRUE(saved.write(path, QStringLiteral("vindra_xe2")));
+    disk.fill();
+    const WindowPlacement next{1024, 768, 0, 0};
+    EXPECT_FALSE(next.write(path, QStringLiteral("vindra_xe2")));
+    EXPECT_EQ(WindowPlacement::read(path).width, 800);
 }
 
 TEST(WindowPlacement, MissingKeysAndBadFilesGiveDefaults)

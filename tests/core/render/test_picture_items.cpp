@@ -1,6 +1,7 @@
 #include "RenderHarness.h"
 
 #include "render/PictureCache.h"
+#include "text/ConversionError.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,21 @@ TEST_F(PictureItems, FrameFollowsTheFieldsAsWrittenAndIsAlwaysPrinted)
     // shows, a printer pen of width 0 (3 pixels at Sx = 105) along row 50.
     EXPECT_EQ(inkBounds(image), QRect(50, 49, 100, 3));
     EXPECT_EQ(image.pixel(50, 50), Black);
+}
+
+// A picture stretched far beyond any page once ran out of memory with nothing
+// to say which item it was.
+TEST_F(PictureItems, OversizedPictureNamesTheFileAndItsSize)
+{
+    RenderHarness harness;
+    try {
+        harness.print({imageItem(mPicture, "100000", "100000", "1")});
+        FAIL() << "no error";
+    } catch (const ConversionError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral(
+                      "画像 logo.png は 1000000×1000000 ピクセルになり、大きすぎて描けません"));
+    }
 }
 
 TEST_F(PictureItems, MissingFileIsLookedUpByNameInTheStyleFolder)

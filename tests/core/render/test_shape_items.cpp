@@ -329,6 +329,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadNumber,
                                  t.pitch = "-99999999999999";
                                  t.text = "ABCDEFGHIJ";
                                  return t.line();
+                             }(),
+                             // Positions and pitches beyond any paper, which once
+                             // overflowed the pixel and millimetre arithmetic.
+                             lineItem("99999999999999", "1", "1", "5"),
+                             fillRectItem("-99999999999999", "1", "99999999999999", "5"),
+                             QStringLiteral("0;0;0;0;Arc;-99999999999999;1;99999999999999;5;5;3;0;"
+                                            "30;0;実線;0;塗潰;255;0;"),
+                             QStringLiteral("1;0;0;0;image;99999999999999;1;99999999999999;1;1;"
+                                            "0;0;a.png;0;"),
+                             [] {
+                                 TextLine t;
+                                 t.x = "99999999999999";
+                                 t.shadowX = "99999999999999";
+                                 t.mode = "2";
+                                 return t.line();
+                             }(),
+                             [] {
+                                 TextLine t;
+                                 t.y = "-99999999999999";
+                                 t.mode = "1";
+                                 t.pitch = "99999999999999";
+                                 t.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+                                 return t.line();
                              }()));
 
 TEST(ItemLoop, LenientFieldsUnknownKindsAndTheFirstEmptyLine)

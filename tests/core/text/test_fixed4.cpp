@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct ParseCase
@@ -59,6 +61,16 @@ TEST(Fixed4, PixelsPerMillimetreRoundToFourPlaces)
     // 0.00005 and 0.00015 are ties and go to the even neighbour.
     EXPECT_EQ(Fixed4::quotient(Fixed4::fromRaw(1), Fixed4::fromInt(2)).raw(), 0);
     EXPECT_EQ(Fixed4::quotient(Fixed4::fromRaw(3), Fixed4::fromInt(2)).raw(), 2);
+}
+
+TEST(Fixed4, SumsAndDifferencesOutOfRangeAreConversionErrors)
+{
+    const Fixed4 largest = Fixed4::fromRaw(std::numeric_limits<qint64>::max());
+    EXPECT_THROW(largest + Fixed4::fromRaw(1), ConversionError);
+    EXPECT_THROW(-largest - Fixed4::fromRaw(2), ConversionError);
+    EXPECT_THROW(-(-largest - Fixed4::fromRaw(1)), ConversionError);
+    EXPECT_EQ((largest - Fixed4::fromRaw(1) + Fixed4::fromRaw(1)).raw(),
+              std::numeric_limits<qint64>::max());
 }
 
 TEST(Fixed4, TruncationAndRounding)

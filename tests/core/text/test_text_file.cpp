@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "text/TextFile.h"
 
 #include <QFile>
@@ -52,6 +53,29 @@ TEST(TextFile, ReadsUtf16WithBomAndBareLineEnds)
 TEST(TextFile, MissingFileIsNotOk)
 {
     EXPECT_FALSE(TextFile::readLines(QStringLiteral("/nonexistent/x.txt")).ok);
+}
+
+// A full disk leaves the old file whole and the write reports failure, both for
+// a file that fits the write buffer (the failure only shows when it is flushed)
+// and for one that does not.
+TEST(TextFile, AFullDiskKeepsTheOldFile)
+{
+    FullDisk disk;
+    SKIP_WITHOUT_FULL_DISK(disk);
+    const QByteArray oldSmall = "old\r\n";
+    const QByteArray oldLarge(60000, 'o');
+    ASSERT_TRUE(disk.put(QStringLiteral("small.txt"), oldSmall));
+    ASSERT_TRUE(disk.put(QStringLiteral("large.txt"), oldLarge));
+    disk.fill();
+    EXPECT_FALSE(
+        TextFile::writeLines(disk.filePath(QStringLiteral("small.txt")), {QStringLiteral("new")}));
+    EXPECT_FALSE(TextFile::writeLines(disk.filePath(QStringLiteral("large.txt")),
+                                      QStringList(10000, QStringLiteral("new line"))));
+    QString error;
+    EXPECT_FALSE(TextFile::writeWhole(disk.filePath(QStringLiteral("small.txt")), "new", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(disk.contentOf(QStringLiteral("small.txt")), oldSmall);
+    EXPECT_EQ(disk.contentOf(QStringLiteral("large.txt")), oldLarge);
 }
 
 } // namespace
