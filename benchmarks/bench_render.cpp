@@ -152,6 +152,28 @@ void BM_PrintPass(benchmark::State &state)
     drawPass(state, PrintSurface, PrintResolution, true);
 }
 
+// One solid-filled (bold) text of state.range(0) characters on the print
+// surface, with nothing cached from an earlier pass.
+void BM_FilledText(benchmark::State &state)
+{
+    RenderOptions options;
+    options.styleLines = {
+        QStringLiteral("header;Ver1.2;0;0;9;0;401;200;7;0;;"),
+        QStringLiteral("0;1;0;0;char;10;20;0;0;0;0;0;0;ＭＳ 明朝;12;;2;0;0;%1;0;0;")
+            .arg(QStringLiteral("送").repeated(state.range(0)))};
+    QImage surface(PrintSurface, QImage::Format_RGB32);
+    const Fixed4 dpi = Fixed4::fromInt(PrintResolution);
+    for (auto _ : state) {
+        StyleRenderer renderer;
+        RenderCanvas canvas;
+        QPainter painter(&surface);
+        renderer.drawStyle(canvas, painter, true, dpi, dpi, options);
+        painter.end();
+        benchmark::DoNotOptimize(surface.bits());
+    }
+}
+
+BENCHMARK(BM_FilledText)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewClear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintClear)->Unit(benchmark::kMillisecond);

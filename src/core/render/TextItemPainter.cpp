@@ -28,6 +28,37 @@ void prepareFont(QFont &font)
     font.setKerning(false);
 }
 
+// The leading characters of a text drawn from `left` that can reach the
+// painter's device: a long text runs off the page, and outlining what cannot
+// show would cost time in proportion to it.
+QString reachingDevice(const QPainter &painter, const QFontMetrics &metrics, const QString &text,
+                       int left)
+{
+    // A recording has no edge; it is drawn somewhere else later.
+    if (painter.device()->devType() == QInternal::Picture)
+        return text;
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    const int room = painter.transform().inverted().mapRect(device).right() - left;
+    if (room <= 0)
+        return {};
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    // The shortest prefix that reaches past the right edge, found by halving.
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (metrics.horizontalAdvance(text.left(middle)) > room)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    qsizetype cut = std::min(text.size(), low + 1);
+    if (cut < text.size() && text.at(cut - 1).isHighSurrogate())
+        ++cut;
+    return text.left(cut);
+}
+
 } // namespace
 
 TextItemPainter::TextItemPainter(RenderCanvas &canvas, QPainter &painter,
@@ -173,17 +204,22 @@ void TextItemPainter::drawRun(int x, int baseline, const QString &text)
 {
     const QFont &font = mCanvas.font();
     if (SyntheticBold::applies(font))
-        SyntheticBold::drawText(mPainter, QPointF(x, baseline), font, text);
+        SyntheticBold::drawText(mPainter, QPointF(x, baseline), font,
+                                reachingDevice(mPainter, QFontMetrics(font), text, x));
     else
         mPainter.drawText(x, baseline, text);
 }
 
-void TextItemPainter::drawFilled(const Item &item, const QString &text, Fixed4 x, Fixed4 y,
+void TextItemPainter::drawFilled(const Item &item, const QString &wholeText, Fixed4 x, Fixed4 y,
                                  QColor top)
 {
     QFont &font = mCanvas.font();
     font.setBold(true);
     const QFontMetrics metrics(font);
+    const QPoint at = mContext.position(x, y);
+    const QString text = reachingDevice(mPainter, metrics, wholeText, at.x());
+    if (text.isEmpty())
+        return;
     const int w = metrics.horizontalAdvance(text);
     const int h = metrics.height();
     // Only the glyph outlines are filled, placed as the text would be drawn with
@@ -196,7 +232,7 @@ void TextItemPainter::drawFilled(const Item &item, const QString &text, Fixed4 x
     // below the cell.
     const bool gradient = item.mode == Mode::Gradient;
     const QColor bottom = gradient ? item.secondColour : top;
-    const QRect area(mContext.position(x, y), QSize(w, gradient ? h + 1 : h));
+    const QRect area(at, QSize(w, gradient ? h + 1 : h));
     mCanvas.setBrushColour(FilledTextCache::rowColour(top, bottom, h, h));
 
     constexpr qint64 LargestCachedArea = 4'000'000;

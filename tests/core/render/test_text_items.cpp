@@ -219,6 +219,22 @@ TEST(GradientFill, RowsStepFromTheTextColourToTheSecondColour)
     EXPECT_EQ(image.pixel(305, 305), Blue);
 }
 
+// A filled text that runs off the surface shows what its leading characters
+// show: what lies past the edge is never drawn.
+TEST(FilledText, LongTextShowsItsLeadingCharacters)
+{
+    const std::string longText = QStringLiteral("送り状").repeated(3000).toStdString();
+    const std::string leadingText = QStringLiteral("送り状").repeated(30).toStdString();
+    TextLine longer = text(longText.c_str());
+    longer.mode = "2";
+    TextLine leading = text(leadingText.c_str());
+    leading.mode = "2";
+    RenderHarness harness;
+    const QImage full = harness.preview({longer.line()});
+    EXPECT_GT(inkCount(full), 1000);
+    EXPECT_EQ(full, RenderHarness().preview({leading.line()}));
+}
+
 TEST(FilledText, VectorTargetsGetTheSamePixels)
 {
     // Pixel targets draw filled texts from a cache; vector targets (PDF, printer)
