@@ -54,6 +54,13 @@ QRectF curveRect(const QRectF &outline)
     return outline.translated(0.5, 0.5);
 }
 
+// The same string, not only the same text: sharing one buffer, which a kept
+// copy keeps from being reused.
+bool sameString(const QString &kept, const QString &line)
+{
+    return !kept.isNull() && kept.constData() == line.constData() && kept.size() == line.size();
+}
+
 QString fileNameOf(const QString &path)
 {
     const qsizetype slash = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
@@ -64,23 +71,39 @@ QString fileNameOf(const QString &path)
 
 RenderPass::RenderPass(RenderCanvas &canvas, QPainter &painter, DrawContext &context,
                        const RenderOptions &options, PictureCache &pictures,
-                       FilledTextCache &filledTexts)
+                       FilledTextCache &filledTexts, QList<QString> &unprintedLines)
     : mCanvas(canvas)
     , mPainter(painter)
     , mContext(context)
     , mOptions(options)
     , mPictures(pictures)
     , mFilledTexts(filledTexts)
+    , mUnprintedLines(unprintedLines)
 {}
 
 void RenderPass::run()
 {
     if (mContext.printing() || mOptions.formOffsetOnPreview)
         applyFormOffset();
-    for (const QString &line : mOptions.styleLines) {
+    const QStringList &lines = mOptions.styleLines;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         if (line.isEmpty())
             break;
+        if (!mContext.printing()) {
+            drawItem(line);
+            continue;
+        }
+        // Most of a form is for the screen only. A line that an earlier print
+        // pass read whole and left out is left out again while its text is the
+        // very same string, unchanged since.
+        if (i < mUnprintedLines.size() && sameString(mUnprintedLines.at(i), line))
+            continue;
+        mItemSkipped = false;
         drawItem(line);
+        if (mUnprintedLines.size() < lines.size())
+            mUnprintedLines.resize(lines.size());
+        mUnprintedLines[i] = mItemSkipped ? line : QString();
     }
 }
 
@@ -112,7 +135,8 @@ void RenderPass::drawItem(const QString &line)
     else if (kind == u"fillrect")
         drawFillRect(fields, framed);
     else if (kind == u"char" || kind == u"data")
-        TextItemPainter(mCanvas, mPainter, mContext, mOptions, mFilledTexts).draw(fields);
+        mItemSkipped =
+            !TextItemPainter(mCanvas, mPainter, mContext, mOptions, mFilledTexts).draw(fields);
     else if (kind == u"image")
         drawImage(fields, framed);
     else if (kind == u"header")
@@ -264,6 +288,7 @@ void RenderPass::drawImage(ItemFieldReader &fields, bool framed)
     if (!skippedOnPrint(noPrint))
         drawPicture(file, x, y, width, height, sizing != 0);
     if (framed) {
+        mItemSkipped = false;
         // The frame follows the width and height as written and is always printed.
         setPen(0, PenKind::Solid, Qt::black);
         mCanvas.applyTo(mPainter);
@@ -375,7 +400,8 @@ std::optional<QRectF> RenderPass::outlineRect(QPoint first, QPoint second) const
     return outline;
 }
 
-bool RenderPass::skippedOnPrint(int noPrintFlag) const
+bool RenderPass::skippedOnPrint(int noPrintFlag)
 {
-    return mContext.printing() && noPrintFlag == 1;
+    mItemSkipped = mContext.printing() && noPrintFlag == 1;
+    return mItemSkipped;
 }

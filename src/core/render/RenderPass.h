@@ -23,8 +23,11 @@ struct RenderOptions;
 class RenderPass
 {
 public:
+    // unprintedLines: the lines print passes have left out so far, by index,
+    // kept by the renderer from pass to pass.
     RenderPass(RenderCanvas &canvas, QPainter &painter, DrawContext &context,
-               const RenderOptions &options, PictureCache &pictures, FilledTextCache &filledTexts);
+               const RenderOptions &options, PictureCache &pictures, FilledTextCache &filledTexts,
+               QList<QString> &unprintedLines);
 
     void run();
 
@@ -47,7 +50,8 @@ private:
     void setBrush(const QString &kindName, QColor colour);
     void drawSides(QPoint first, QPoint second);
     std::optional<QRectF> outlineRect(QPoint first, QPoint second) const;
-    bool skippedOnPrint(int noPrintFlag) const;
+    // Also notes that the item draws nothing on this pass.
+    bool skippedOnPrint(int noPrintFlag);
 
     RenderCanvas &mCanvas;
     QPainter &mPainter;
@@ -55,4 +59,6 @@ private:
     const RenderOptions &mOptions;
     PictureCache &mPictures;
     FilledTextCache &mFilledTexts;
+    QList<QString> &mUnprintedLines;
+    bool mItemSkipped = false;
 };

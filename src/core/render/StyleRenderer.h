@@ -4,6 +4,9 @@
 #include "render/PictureCache.h"
 #include "text/Fixed4.h"
 
+#include <QList>
+#include <QString>
+
 class QPainter;
 class RenderCanvas;
 struct RenderOptions;
@@ -26,4 +29,5 @@ public:
 private:
     PictureCache mPictures;
     FilledTextCache mFilledTexts;
+    QList<QString> mUnprintedLines;
 };

@@ -71,7 +71,7 @@ TextItemPainter::TextItemPainter(RenderCanvas &canvas, QPainter &painter,
     , mFilledTexts(filledTexts)
 {}
 
-void TextItemPainter::draw(ItemFieldReader &fields)
+bool TextItemPainter::draw(ItemFieldReader &fields)
 {
     Item item;
     item.x = fields.millimetres();
@@ -114,6 +114,7 @@ void TextItemPainter::draw(ItemFieldReader &fields)
     if (shadowX != Fixed4() || shadowY != Fixed4())
         drawOnce(item, item.x + shadowX, item.y + shadowY, item.secondColour);
     drawOnce(item, item.x, item.y, colour);
+    return !(mContext.printing() && item.noPrint);
 }
 
 void TextItemPainter::drawOnce(const Item &item, Fixed4 x, Fixed4 y, QColor colour)

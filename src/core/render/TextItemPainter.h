@@ -23,7 +23,9 @@ public:
                     const RenderOptions &options, FilledTextCache &filledTexts);
 
     // Reads the item's fields from the anchor on and draws it.
-    void draw(ItemFieldReader &fields);
+    // False when the item is one not to print and this is a print pass: it
+    // draws nothing.
+    bool draw(ItemFieldReader &fields);
 
 private:
     enum class Mode

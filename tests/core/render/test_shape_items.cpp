@@ -370,3 +370,24 @@ TEST(ItemLoop, LenientFieldsUnknownKindsAndTheFirstEmptyLine)
 }
 
 } // namespace
+
+namespace {
+
+// Print passes leave out the lines not to print without reading them again,
+// but a line that changed is read again, whichever way it changed.
+TEST(NoPrint, ALineThatChangedIsReadAgain)
+{
+    RenderHarness harness;
+    const QString unprinted = lineItem("10", "10", "60", "10", "0", "実線", "0", "1;");
+    QStringList items{unprinted};
+    EXPECT_EQ(inkCount(harness.print(items)), 0);
+    EXPECT_EQ(inkCount(harness.print(items)), 0);
+    items[0] = lineItem("10", "10", "60", "10", "0", "実線", "0", "0;");
+    EXPECT_GT(inkCount(harness.print(items)), 0);
+    items[0] = unprinted;
+    EXPECT_EQ(inkCount(harness.print(items)), 0);
+    items[0].replace(QStringLiteral(";1;"), QStringLiteral(";0;")); // edited in place
+    EXPECT_GT(inkCount(harness.print(items)), 0);
+}
+
+} // namespace
