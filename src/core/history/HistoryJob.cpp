@@ -56,6 +56,9 @@ void HistoryJob::add(const QVariantList &row)
         return;
     try {
         if (!mInTransaction) {
+            // Room for a long job's rows in memory, so the transaction does not
+            // spill to the file, syncing its journal each time, before the commit.
+            database()->execSQL(QStringLiteral("PRAGMA cache_size = -16384"));
             database()->beginTransaction();
             mInTransaction = true;
         }
