@@ -73,9 +73,7 @@ bool between(double value, double low, double high)
 // Values a damaged or foreign block could carry that no printer takes.
 bool plausible(const PrinterSettings &s)
 {
-    return s.paperId >= 0 && s.paperId <= QPageSize::LastPageSize &&
-           between(s.paperSizeMm.width(), 1, 10000) && between(s.paperSizeMm.height(), 1, 10000) &&
-           (s.orientation == QPageLayout::Portrait || s.orientation == QPageLayout::Landscape) &&
+    return between(s.paperSizeMm.width(), 1, 10000) && between(s.paperSizeMm.height(), 1, 10000) &&
            between(s.paperSource, 0, 14) && between(s.marginsMm.left(), 0, 1000) &&
            between(s.marginsMm.top(), 0, 1000) && between(s.marginsMm.right(), 0, 1000) &&
            between(s.marginsMm.bottom(), 0, 1000) && between(s.resolution, 0, 100000) &&
@@ -101,6 +99,10 @@ ReadResult decodeBlock(const QByteArray &block, PrinterSettings settings)
     stream >> settings.printerName >> paperId >> settings.paperName >> width >> height >>
         orientation >> paperSource >> left >> top >> right >> bottom >> resolution >> duplex >>
         colorMode >> copies >> settings.outputFile;
+    // An enumeration cannot hold a number outside it: those are checked as numbers.
+    if (!between(paperId, 0, QPageSize::LastPageSize) ||
+        !between(orientation, QPageLayout::Portrait, QPageLayout::Landscape))
+        return {Problem::Foreign, {}};
     settings.paperId = QPageSize::PageSizeId(paperId);
     settings.paperSizeMm = QSizeF(width, height);
     settings.orientation = QPageLayout::Orientation(orientation);

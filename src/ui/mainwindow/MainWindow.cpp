@@ -264,7 +264,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildPages()
 {
-    mActions = new MainActions(this);
+    mActions = std::make_unique<MainActions>(this);
     mToolStrip = new ToolStrip(*mActions, this);
     addToolBar(mToolStrip);
 

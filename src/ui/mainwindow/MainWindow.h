@@ -140,7 +140,7 @@ private:
     StyleDocument *mStyle = nullptr;
     PaperVariants mPaperVariants;
     WindowPlacer *mPlacer = nullptr;
-    MainActions *mActions = nullptr;
+    std::unique_ptr<MainActions> mActions; // not a QObject: the window owns it
     ToolStrip *mToolStrip = nullptr;
     PrintSettingsPage *mPrintSettings = nullptr;
     PreviewPane *mPreview = nullptr;

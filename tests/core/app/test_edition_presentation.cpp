@@ -132,7 +132,8 @@ TEST(EditionPresentation, DataButtons)
         {60, "gbtn10", nullptr, 0},
     };
     for (const auto &c : cases) {
-        const auto *b = button(EditionPresentation::forEdition(c.edition), c.component);
+        const EditionPresentation presentation = EditionPresentation::forEdition(c.edition);
+        const auto *b = button(presentation, c.component);
         ASSERT_NE(b, nullptr) << c.edition << " " << c.component;
         EXPECT_EQ(b->shown, c.caption != nullptr) << c.edition << " " << c.component;
         EXPECT_EQ(b->slot, c.slot) << c.edition << " " << c.component;
