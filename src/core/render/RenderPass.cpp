@@ -91,7 +91,7 @@ void RenderPass::run()
         if (line.isEmpty())
             break;
         if (!mContext.printing()) {
-            drawItem(line);
+            drawNumbered(line, i);
             continue;
         }
         // Most of a form is for the screen only. A line that an earlier print
@@ -100,10 +100,20 @@ void RenderPass::run()
         if (i < mUnprintedLines.size() && sameString(mUnprintedLines.at(i), line))
             continue;
         mItemSkipped = false;
-        drawItem(line);
+        drawNumbered(line, i);
         if (mUnprintedLines.size() < lines.size())
             mUnprintedLines.resize(lines.size());
         mUnprintedLines[i] = mItemSkipped ? line : QString();
+    }
+}
+
+void RenderPass::drawNumbered(const QString &line, qsizetype index)
+{
+    try {
+        drawItem(line);
+    } catch (const ConversionError &error) {
+        // Line 1 of the file is the header, index 0.
+        throw ConversionError(QStringLiteral("%1行目: %2").arg(index + 1).arg(error.message()));
     }
 }
 

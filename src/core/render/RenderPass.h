@@ -33,6 +33,8 @@ public:
 
 private:
     void drawItem(const QString &line);
+    // drawItem, with the line's number in the message of a conversion error.
+    void drawNumbered(const QString &line, qsizetype index);
     void drawLine(ItemFieldReader &fields, bool fourSides);
     void drawRoundRect(ItemFieldReader &fields);
     void drawEllipse(ItemFieldReader &fields);

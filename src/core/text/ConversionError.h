@@ -14,6 +14,21 @@ public:
     {}
     const QString &message() const { return mMessage; }
 
+    // Text from a file as a message can show it: control characters, a NUL
+    // above all, which would cut the message short, written as \xNN.
+    static QString shown(const QString &text)
+    {
+        QString safe;
+        safe.reserve(text.size());
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                safe += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                safe += c;
+        }
+        return safe;
+    }
+
 private:
     QString mMessage;
 };

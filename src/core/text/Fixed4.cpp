@@ -101,7 +101,8 @@ Fixed4 Fixed4::parse(const QString &text)
 {
     if (const auto raw = parseRaw(text))
         return fromRaw(*raw);
-    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value")
+                              .arg(ConversionError::shown(text)));
 }
 
 void Fixed4::throwOverflow()

@@ -22,7 +22,8 @@ int strToInt(const QString &text)
 {
     if (const auto value = parseInt(text))
         return *value;
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid integer value").arg(ConversionError::shown(text)));
 }
 
 int strToIntDef(const QString &text, int fallback)

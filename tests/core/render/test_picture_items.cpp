@@ -128,9 +128,8 @@ TEST_F(PictureItems, OversizedPictureNamesTheFileAndItsSize)
         harness.print({imageItem(mPicture, "100000", "100000", "1")});
         FAIL() << "no error";
     } catch (const ConversionError &error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral(
-                      "画像 logo.png は 1000000×1000000 ピクセルになり、大きすぎて描けません"));
+        EXPECT_EQ(error.message(), QStringLiteral("2行目: 画像 logo.png は 1000000×1000000 "
+                                                  "ピクセルになり、大きすぎて描けません"));
     }
 }
 

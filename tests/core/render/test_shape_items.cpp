@@ -391,3 +391,23 @@ TEST(NoPrint, ALineThatChangedIsReadAgain)
 }
 
 } // namespace
+
+namespace {
+
+// A bad number names the form's line, and a NUL in it is shown, not left to
+// cut the message short.
+TEST(BadNumberMessage, NamesTheLineAndShowsControlCharacters)
+{
+    RenderHarness harness;
+    const QString broken =
+        QStringLiteral("0;0;0;0;line;1;1") + QChar(0) + QStringLiteral("5;1;5;0;実線;0;0;");
+    try {
+        harness.print({lineItem("1", "1", "1", "5"), broken});
+        FAIL() << "no error";
+    } catch (const ConversionError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("3行目: '1\\x005' is not a valid floating point value"));
+    }
+}
+
+} // namespace
