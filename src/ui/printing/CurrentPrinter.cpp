@@ -95,8 +95,11 @@ void CurrentPrinter::prepareJob()
     // A dialog may have turned full-page mode off with a layout of its own.
     mPrinter->setFullPage(true);
     mPrinter->setCopyCount(1);
-    if (mPrinter->outputFormat() == QPrinter::NativeFormat)
+    const bool native = mPrinter->outputFormat() == QPrinter::NativeFormat;
+    if (native)
         setCupsOptions(*mPrinter, UnscaledJob);
+    mJobCalibration = native && mCalibrations ? mCalibrations->forPrinter(mPrinter->printerName())
+                                              : PrinterCalibration{};
 }
 
 void CurrentPrinter::placeOnPrintableArea(QPainter &painter, Correction correction) const
@@ -104,12 +107,8 @@ void CurrentPrinter::placeOnPrintableArea(QPainter &painter, Correction correcti
     const QRect area = printableArea();
     painter.setTransform(QTransform::fromTranslate(area.left(), area.top()));
     painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-    if (correction == Correction::None || mPrinter->outputFormat() != QPrinter::NativeFormat ||
-        !mCalibrations)
-        return;
-    const PrinterCalibration calibration = mCalibrations->forPrinter(mPrinter->printerName());
-    if (!calibration.isIdentity())
-        painter.setTransform(calibration.transform(mPrinter->resolution()), true);
+    if (correction == Correction::Calibrated && !mJobCalibration.isIdentity())
+        painter.setTransform(mJobCalibration.transform(mPrinter->resolution()), true);
 }
 
 void CurrentPrinter::selectDefault()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/PrinterCalibration.h"
 #include "render/PrinterMetrics.h"
 #include "render/PrinterSettings.h"
 
@@ -37,8 +38,9 @@ public:
     // reports them for this printer, paper and orientation (none for PDF).
     QMarginsF unprintableMargins() const;
 
-    // Before each job: the whole paper, one copy, and nothing that fits, scales
-    // or centres the page on its way to the printer.
+    // Before each job: the whole paper, one copy, nothing that fits, scales or
+    // centres the page on its way to the printer, and the printer's calibration
+    // as it stands now.
     void prepareJob();
     // After the painter has begun a page: its origin on the printable area's
     // corner, its drawing clipped to that area, and the printer's calibration
@@ -94,6 +96,8 @@ private:
 
     std::unique_ptr<QPrinter> mPrinter;
     const PrinterCalibrations *mCalibrations = nullptr;
+    // The printer's correction, read from its file once per job, not per page.
+    PrinterCalibration mJobCalibration;
     // Asking the print system is slow; the answer holds for one printer and paper.
     mutable std::optional<std::pair<MarginsKey, QMarginsF>> mMargins;
 };
