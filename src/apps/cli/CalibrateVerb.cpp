@@ -28,11 +28,6 @@ Exits with 0 when done, 1 when it failed (told on standard error), 2 for a
 wrong command line.
 )";
 
-QString figure(Fixed4 value, int decimals)
-{
-    return QString::number(double(value.raw()) / Fixed4::Scale, 'f', decimals);
-}
-
 int calibrate(const QStringList &arguments)
 {
     QTextStream out(stdout);
@@ -91,8 +86,8 @@ int calibrate(const QStringList &arguments)
         if (c.isIdentity())
             out << device << ": no calibration\n";
         else
-            out << device << ": offset " << figure(c.offsetXmm, 1) << ", " << figure(c.offsetYmm, 1)
-                << " mm, scale " << figure(c.scaleX, 4) << ", " << figure(c.scaleY, 4) << '\n';
+            out << device << ": offset " << c.offsetXmm.toText(1) << ", " << c.offsetYmm.toText(1)
+                << " mm, scale " << c.scaleX.toText(4) << ", " << c.scaleY.toText(4) << '\n';
         return 0;
     }
     if (parser.isSet(clear)) {

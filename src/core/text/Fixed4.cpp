@@ -97,6 +97,11 @@ std::optional<qint64> parseRaw(const QString &text)
 
 } // namespace
 
+QString Fixed4::toText(int decimals) const
+{
+    return QString::number(double(mRaw) / Scale, 'f', decimals);
+}
+
 Fixed4 Fixed4::parse(const QString &text)
 {
     if (const auto raw = parseRaw(text))

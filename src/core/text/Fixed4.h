@@ -33,6 +33,8 @@ public:
     constexpr Fixed4 truncatedToTenth() const { return Fixed4(mRaw / 1000 * 1000); }
     // The shortest decimal form, as style files write positions: "12", "12.5", "-3.2".
     QString toShortText() const;
+    // With exactly that many decimals (at most four), as shown to the user: "0.5" or "1.0100".
+    QString toText(int decimals) const;
 
     // Sums and differences throw ConversionError when they leave the range.
     constexpr Fixed4 operator+(Fixed4 o) const

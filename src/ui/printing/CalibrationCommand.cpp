@@ -13,16 +13,6 @@ namespace {
 
 const QString Caption = QStringLiteral("印刷位置の校正");
 
-QString figure(Fixed4 value)
-{
-    return QString::number(double(value.raw()) / Fixed4::Scale, 'f', 1);
-}
-
-QString scaleText(Fixed4 value)
-{
-    return QString::number(double(value.raw()) / Fixed4::Scale, 'f', 4);
-}
-
 } // namespace
 
 CalibrationCommand::CalibrationCommand(Session &session, CurrentPrinter &printer,
@@ -65,8 +55,8 @@ void CalibrationCommand::run()
          QStringLiteral("右上の十字: 用紙の左端から (mm)"),
          QStringLiteral("左上の十字: 用紙の上端から (mm)"),
          QStringLiteral("左下の十字: 用紙の上端から (mm)")},
-        {figure(across.nominalFirst), figure(across.nominalSecond), figure(down.nominalFirst),
-         figure(down.nominalSecond)});
+        {across.nominalFirst.toText(1), across.nominalSecond.toText(1), down.nominalFirst.toText(1),
+         down.nominalSecond.toText(1)});
     if (!measured || measured->size() != 4)
         return;
 
@@ -103,8 +93,8 @@ void CalibrationCommand::run()
     }
     tell(QStringLiteral("プリンタ「%1」の校正を保存しました。\r\n"
                         "左右: %2 mm ずらし、倍率 %3\r\n上下: %4 mm ずらし、倍率 %5")
-             .arg(device, figure(calibration->offsetXmm), scaleText(calibration->scaleX),
-                  figure(calibration->offsetYmm), scaleText(calibration->scaleY)));
+             .arg(device, calibration->offsetXmm.toText(1), calibration->scaleX.toText(4),
+                  calibration->offsetYmm.toText(1), calibration->scaleY.toText(4)));
 }
 
 bool CalibrationCommand::printSheet(CurrentPrinter &printer, const QString &documentName)
