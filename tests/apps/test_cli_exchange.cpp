@@ -13,6 +13,7 @@ struct CliResult
 {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 
 CliResult runCli(const QString &dataHome, const QStringList &arguments)
@@ -24,7 +25,8 @@ CliResult runCli(const QString &dataHome, const QStringList &arguments)
     cli.start(QStringLiteral(ORVANEL_DIST_DIR "/orvanel-cli"), arguments);
     if (!cli.waitForFinished(30000))
         return {};
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError())};
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError()),
+            QString::fromUtf8(cli.readAllStandardOutput())};
 }
 
 QString firstDestination(const QString &database)
@@ -137,6 +139,40 @@ TEST(CliExchange, ImportTakesTheExportBackAndRefusesBadRowsWithReasons)
                   .getTable(QStringLiteral("SELECT count(*) FROM address"))
                   .fieldAsString(0),
               QStringLiteral("1"));
+}
+
+// An online shop's order export, one row per item, imported from a script.
+TEST(CliExchange, AShopsOrderExportImportsOneDestinationPerOrder)
+{
+    QTemporaryDir home;
+    QTemporaryDir files;
+    QFile orders(files.filePath(QStringLiteral("orders_export.csv")));
+    ASSERT_TRUE(orders.open(QIODevice::WriteOnly));
+    orders.write(QStringLiteral("Name,Total,Lineitem name,Shipping Name,Shipping Address1,"
+                                "Shipping City,Shipping Zip,Shipping Province,Shipping Phone\n"
+                                "#1001,3300,湯呑み,佐藤 花子,梅田1-1,大阪市北区,'530-0001,JP-27,"
+                                "+81 6-1234-5678\n"
+                                "#1001,,急須,,,,,,\n"
+                                "#1002,1100,箸,山田 太郎,丸の内1-1,千代田区,100-0005,JP-13,\n")
+                     .toUtf8());
+    orders.close();
+    const CliResult run =
+        runCli(home.path(), {QStringLiteral("import"), QStringLiteral("--edition"),
+                             QStringLiteral("40"), orders.fileName(), QStringLiteral("--preset"),
+                             QStringLiteral("shopify")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(
+        QStringLiteral("3 rows (2 mended, 1 merged into their order): 2 destinations added")))
+        << run.out.toStdString();
+    const SQLiteTable imported =
+        SQLiteDatabase(home.filePath(QStringLiteral("orvanel/database/addressXe2.db3")))
+            .getTable(QStringLiteral("SELECT NAMAE1,ZIPCODE,AREA,CITY,TEL FROM address "
+                                     "ORDER BY NAMAE1"));
+    ASSERT_EQ(imported.rowCount(), 2);
+    QStringList first;
+    for (int column = 0; column < imported.colCount(); ++column)
+        first.append(imported.fieldAsString(column));
+    EXPECT_EQ(first.join(u'|'), QStringLiteral("佐藤 花子|5300001|大阪府|大阪市北区|06-1234-5678"));
 }
 
 } // namespace

@@ -96,16 +96,25 @@ int run(const QStringList &arguments)
             return 2;
         }
         const int first = mapping->hasHeader() ? 1 : 0;
+        const QList<ImportRowCheck::CheckedRow> checkedRows =
+            ImportRowCheck::checkRows(*mapping, table.rows.mid(first));
         QStringList lines;
+        // The file row of each line, for the import's own refusal.
+        QList<int> fileRows;
         QStringList refusals;
         int repaired = 0;
-        for (int r = first; r < table.rows.size(); ++r) {
-            const auto checked = ImportRowCheck::check(mapping->fieldsOf(table.rows[r]));
+        int merged = 0;
+        for (int r = 0; r < checkedRows.size(); ++r) {
+            const ImportRowCheck::CheckedRow &checked = checkedRows[r];
             if (!checked.refusals.isEmpty())
-                refusals.append(QStringLiteral("row %1: ").arg(r + 1) +
+                refusals.append(QStringLiteral("row %1: ").arg(r + first + 1) +
                                 checked.refusals.join(QStringLiteral("; ")));
+            merged += checked.partOfRow >= 0 ? 1 : 0;
+            if (!checked.importable())
+                continue;
             repaired += checked.repairs.isEmpty() ? 0 : 1;
             lines.append(ImportTempFile::line(checked.fields));
+            fileRows.append(r + first + 1);
         }
         if (!refusals.isEmpty()) {
             for (const QString &refusal : refusals)
@@ -113,7 +122,7 @@ int run(const QStringList &arguments)
             err.flush();
             cli.error(QStringLiteral("%1 of %2 rows refused; nothing imported")
                           .arg(refusals.size())
-                          .arg(lines.size()));
+                          .arg(checkedRows.size()));
             return 1;
         }
         const CsvImport::Result result =
@@ -121,15 +130,16 @@ int run(const QStringList &arguments)
                 .run(lines, {info->code, parser.isSet(QStringLiteral("new")), cli.firstSenderId()});
         if (result.refusal) {
             cli.error(QStringLiteral("row %1: %2")
-                          .arg(result.refusedLine + first)
+                          .arg(fileRows.value(result.refusedLine - 1))
                           .arg(QString(*result.refusal)
                                    .replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
             return 1;
         }
-        out << QStringLiteral("%1 rows (%2 mended): %3 destinations added, %4 settings added, %5 "
-                              "settings replaced\n")
-                   .arg(lines.size())
+        out << QStringLiteral("%1 rows (%2 mended, %3 merged into their order): %4 destinations "
+                              "added, %5 settings added, %6 settings replaced\n")
+                   .arg(checkedRows.size())
                    .arg(repaired)
+                   .arg(merged)
                    .arg(result.destinationsAdded)
                    .arg(result.settingsAdded)
                    .arg(result.settingsReplaced);

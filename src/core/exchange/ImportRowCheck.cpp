@@ -1,6 +1,10 @@
 #include "exchange/ImportRowCheck.h"
 
+#include "addressbook/Prefectures.h"
 #include "exchange/ImportFields.h"
+#include "exchange/ImportMapping.h"
+
+#include <QHash>
 
 #include <QRegularExpression>
 
@@ -8,9 +12,12 @@
 
 namespace {
 
-// Full-width digits and hyphen-like marks become ASCII; spaces go.
-QString normalizedNumber(const QString &text)
+// Full-width digits and hyphen-like marks become ASCII; spaces and a leading
+// apostrophe (a spreadsheet's "keep as text" mark) go.
+QString normalizedNumber(QString text)
 {
+    if (text.startsWith(u'\''))
+        text.remove(0, 1);
     QString result;
     for (QChar c : text) {
         const char16_t u = c.unicode();
@@ -43,7 +50,10 @@ QString repairZipCode(const QString &zipCode)
 QString repairTel(const QString &tel)
 {
     static const QRegularExpression telForm(QStringLiteral("^[0-9()-]+$"));
-    const QString number = normalizedNumber(tel);
+    static const QRegularExpression international(QStringLiteral("^\\+81-?(\\(0\\))?-?0?"));
+    QString number = normalizedNumber(tel);
+    if (const auto match = international.match(number); match.hasMatch())
+        number = u'0' + number.mid(match.capturedLength());
     if (!telForm.match(number).hasMatch())
         return tel;
     const qsizetype digits =
@@ -55,6 +65,16 @@ QString repairTel(const QString &tel)
     if (first != u'0' && (digits == 9 || digits == 10))
         return u'0' + number;
     return number;
+}
+
+QString repairPrefecture(const QString &prefecture)
+{
+    static const QRegularExpression isoCode(QStringLiteral("^JP-?(\\d\\d)$"));
+    const auto match = isoCode.match(prefecture.trimmed());
+    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+    if (number < 1 || number > prefectureNames().size())
+        return prefecture;
+    return prefectureNames().at(number - 1);
 }
 
 CheckedRow check(QStringList fields)
@@ -81,6 +101,11 @@ CheckedRow check(QStringList fields)
         row.repairs.append(QStringLiteral("電話番号を%1にしました").arg(tel));
         fields[Tel] = tel;
     }
+    const QString prefecture = repairPrefecture(fields[Prefecture]);
+    if (prefecture != fields[Prefecture]) {
+        row.repairs.append(QStringLiteral("都道府県を%1にしました").arg(prefecture));
+        fields[Prefecture] = prefecture;
+    }
 
     for (int field = 0; field < Count; ++field) {
         if (fields[field].contains(u','))
@@ -90,6 +115,57 @@ CheckedRow check(QStringList fields)
         row.refusals.append(QString(*refusal).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     row.fields = fields;
     return row;
+}
+
+QList<CheckedRow> checkRows(const ImportMapping &mapping, const QList<QStringList> &records)
+{
+    using namespace ImportFields;
+    QList<QStringList> mapped;
+    mapped.reserve(records.size());
+    QList<int> partOf(records.size(), -1);
+    QList<int> itemsLeftOut(records.size(), 0);
+    QHash<QString, int> firstRowOfOrder;
+    for (int r = 0; r < records.size(); ++r) {
+        mapped.append(mapping.fieldsOf(records[r]));
+        const QString order = mapping.orderOf(records[r]);
+        if (order.isEmpty())
+            continue;
+        const auto first = firstRowOfOrder.constFind(order);
+        if (first == firstRowOfOrder.cend()) {
+            firstRowOfOrder.insert(order, r);
+            continue;
+        }
+        partOf[r] = *first;
+        QStringList &target = mapped[*first];
+        for (int item = Item1; item <= Item4; ++item) {
+            const QString name = mapped[r][item].trimmed();
+            if (name.isEmpty())
+                continue;
+            int free = Item1;
+            while (free <= Item4 && !target[free].trimmed().isEmpty())
+                ++free;
+            if (free > Item4)
+                ++itemsLeftOut[*first];
+            else
+                target[free] = name;
+        }
+    }
+    QList<CheckedRow> rows;
+    rows.reserve(records.size());
+    for (int r = 0; r < records.size(); ++r) {
+        if (partOf[r] >= 0) {
+            CheckedRow row;
+            row.fields = mapped[r];
+            row.partOfRow = partOf[r];
+            rows.append(row);
+            continue;
+        }
+        rows.append(check(mapped[r]));
+        if (itemsLeftOut[r] > 0)
+            rows.last().repairs.append(
+                QStringLiteral("商品名は4つまでです（%1つ入りません）").arg(itemsLeftOut[r]));
+    }
+    return rows;
 }
 
 } // namespace ImportRowCheck

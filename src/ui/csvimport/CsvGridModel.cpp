@@ -25,6 +25,8 @@ int CsvGridModel::columnCount(const QModelIndex &parent) const
 QString CsvGridModel::mark(int row) const
 {
     const ImportRowCheck::CheckedRow &checked = mChecked.at(row);
+    if (checked.partOfRow >= 0)
+        return QStringLiteral("同じ注文: %1行目にまとめました").arg(checked.partOfRow + 1);
     if (!checked.refusals.isEmpty())
         return QStringLiteral("取込不可: ") + checked.refusals.join(QStringLiteral("、"));
     if (!checked.repairs.isEmpty())
@@ -44,6 +46,8 @@ QVariant CsvGridModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         return mark(row);
     case Qt::BackgroundRole:
+        if (mChecked.at(row).partOfRow >= 0)
+            return QColor(230, 230, 230);
         if (!mChecked.at(row).refusals.isEmpty())
             return QColor(255, 205, 205);
         if (!mChecked.at(row).repairs.isEmpty())

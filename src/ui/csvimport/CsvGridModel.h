@@ -23,7 +23,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The text of the first column: "取込不可: …", "補正: …" or empty.
+    // The text of the first column: "取込不可: …", "補正: …", "同じ注文: …" or empty.
     QString mark(int row) const;
 
 private:

@@ -61,15 +61,22 @@ CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs
 
     auto *mappingBox = new QGroupBox(QStringLiteral("項目の割り当て"));
     auto *form = new QFormLayout(mappingBox);
-    for (int field = 0; field < ImportFields::Count; ++field) {
-        mFieldColumns[field] = new QComboBox;
-        mFieldColumns[field]->setObjectName(QStringLiteral("field%1").arg(field + 1));
-        form->addRow(ImportFields::label(field), mFieldColumns[field]);
-        connect(mFieldColumns[field], &QComboBox::currentIndexChanged, this, [this] {
+    const auto addColumnBox = [&](const QString &label, const QString &name) {
+        auto *combo = new QComboBox;
+        combo->setObjectName(name);
+        form->addRow(label, combo);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
             if (!mShowing)
                 refresh();
         });
-    }
+        return combo;
+    };
+    for (int field = 0; field < ImportFields::Count; ++field)
+        mFieldColumns[field] =
+            addColumnBox(ImportFields::label(field), QStringLiteral("field%1").arg(field + 1));
+    mOrderColumn = addColumnBox(ImportMapping::orderLabel(), QStringLiteral("orderColumn"));
+    mOrderColumn->setToolTip(
+        QStringLiteral("同じ注文番号の行を1件のお届け先にまとめ、商品名を商品名1～4に入れます。"));
     mModel = new CsvGridModel(this);
     mGrid = new QTableView;
     mGrid->setModel(mModel);
@@ -142,16 +149,18 @@ bool CsvImportWindow::openFile(const QString &path)
         columns = std::max(columns, int(row.size()));
     QStringList header = mTable.rows.value(0);
     header.resize(columns);
-    for (QComboBox *combo : mFieldColumns) {
-        mShowing = true;
+    mColumnNames.clear();
+    for (int column = 0; column < columns; ++column)
+        mColumnNames.append(
+            QStringLiteral("%1: %2").arg(column + 1).arg(header[column].left(20).simplified()));
+    mShowing = true;
+    for (QComboBox *combo : allColumnBoxes()) {
         combo->clear();
-        combo->addItem(QStringLiteral("（なし）"));
-        for (int column = 0; column < columns; ++column) {
-            const QString name = header[column].left(20).simplified();
-            combo->addItem(QStringLiteral("%1: %2").arg(column + 1).arg(name));
-        }
-        mShowing = false;
+        combo->addItem(QStringLiteral("（なし）"), QVariant::fromValue(QList<int>()));
+        for (int column = 0; column < columns; ++column)
+            combo->addItem(mColumnNames[column], QVariant::fromValue(QList<int>{column}));
     }
+    mShowing = false;
     QString source;
     const ImportMapping mapping = initialMapping(&source);
     mFileInfo->setText(
@@ -202,14 +211,44 @@ void CsvImportWindow::applyPreset(int index)
     mPresets->setCurrentIndex(0);
 }
 
+QList<QComboBox *> CsvImportWindow::allColumnBoxes() const
+{
+    QList<QComboBox *> boxes(mFieldColumns.begin(), mFieldColumns.end());
+    boxes.append(mOrderColumn);
+    return boxes;
+}
+
+void CsvImportWindow::selectColumns(QComboBox *combo, const QList<int> &columns)
+{
+    const QVariant data = QVariant::fromValue(columns);
+    int item = combo->findData(data);
+    if (item < 0) {
+        // Columns joined by a preset or the last mapping get an entry of their own.
+        QStringList names;
+        for (int column : columns)
+            names.append(mColumnNames.value(column, QString::number(column + 1)));
+        combo->addItem(names.join(QStringLiteral(" ＋ ")), data);
+        item = combo->count() - 1;
+    }
+    combo->setCurrentIndex(item);
+}
+
 void CsvImportWindow::showMapping(const ImportMapping &mapping)
 {
     mShowing = true;
     mHeader->setChecked(mapping.hasHeader());
+    const auto inFile = [this](const QList<int> &columns) {
+        return std::all_of(columns.begin(), columns.end(),
+                           [this](int column) { return column < mColumnNames.size(); });
+    };
     for (int field = 0; field < ImportFields::Count; ++field) {
-        const int item = mapping.column(field) + 1;
-        mFieldColumns[field]->setCurrentIndex(item < mFieldColumns[field]->count() ? item : 0);
+        const QList<int> &columns = mapping.columns(field);
+        selectColumns(mFieldColumns[field], inFile(columns) ? columns : QList<int>());
     }
+    const QList<int> order = mapping.orderColumn() == ImportMapping::NoColumn
+                                 ? QList<int>()
+                                 : QList<int>{mapping.orderColumn()};
+    selectColumns(mOrderColumn, inFile(order) ? order : QList<int>());
     mShowing = false;
     refresh();
 }
@@ -219,7 +258,9 @@ ImportMapping CsvImportWindow::currentMapping() const
     ImportMapping mapping;
     mapping.setHasHeader(mHeader->isChecked());
     for (int field = 0; field < ImportFields::Count; ++field)
-        mapping.setColumn(field, mFieldColumns[field]->currentIndex() - 1);
+        mapping.setColumns(field, mFieldColumns[field]->currentData().value<QList<int>>());
+    const QList<int> order = mOrderColumn->currentData().value<QList<int>>();
+    mapping.setOrderColumn(order.isEmpty() ? ImportMapping::NoColumn : order.first());
     return mapping;
 }
 
@@ -237,40 +278,42 @@ void CsvImportWindow::refresh()
 {
     const ImportMapping mapping = currentMapping();
     const QList<QStringList> rows = dataRows();
-    mChecked.clear();
-    mChecked.reserve(rows.size());
+    mChecked = ImportRowCheck::checkRows(mapping, rows);
+    int importable = 0;
     int refused = 0;
     int repaired = 0;
-    for (const QStringList &row : rows) {
-        mChecked.append(ImportRowCheck::check(mapping.fieldsOf(row)));
-        refused += mChecked.last().refusals.isEmpty() ? 0 : 1;
-        repaired +=
-            mChecked.last().refusals.isEmpty() && !mChecked.last().repairs.isEmpty() ? 1 : 0;
+    int merged = 0;
+    for (const ImportRowCheck::CheckedRow &checked : std::as_const(mChecked)) {
+        importable += checked.importable() ? 1 : 0;
+        refused += checked.refusals.isEmpty() ? 0 : 1;
+        repaired += checked.importable() && !checked.repairs.isEmpty() ? 1 : 0;
+        merged += checked.partOfRow >= 0 ? 1 : 0;
     }
-    QStringList columnNames;
-    for (int item = 1; item < mFieldColumns[0]->count(); ++item)
-        columnNames.append(mFieldColumns[0]->itemText(item));
-    mModel->setRows(columnNames, rows, mChecked);
+    mModel->setRows(mColumnNames, rows, mChecked);
     mGrid->resizeColumnsToContents();
-    mStatus->setText(QStringLiteral("%1行　取込不可 %2行　補正 %3行")
+    QString status = QStringLiteral("%1行　取込不可 %2行　補正 %3行")
                          .arg(rows.size())
                          .arg(refused)
-                         .arg(repaired));
-    mImport->setEnabled(!mapping.isEmpty() && refused < rows.size());
+                         .arg(repaired);
+    if (merged > 0)
+        status += QStringLiteral("　注文にまとめた行 %1行").arg(merged);
+    mStatus->setText(status);
+    mImport->setEnabled(!mapping.isEmpty() && importable > 0);
 }
 
 bool CsvImportWindow::importRows()
 {
     QList<QStringList> rows;
-    for (const ImportRowCheck::CheckedRow &checked : mChecked) {
-        if (checked.refusals.isEmpty())
+    qsizetype refused = 0;
+    for (const ImportRowCheck::CheckedRow &checked : std::as_const(mChecked)) {
+        if (checked.importable())
             rows.append(checked.fields);
+        refused += checked.refusals.isEmpty() ? 0 : 1;
     }
     if (rows.isEmpty()) {
         mDialogs.messageBox(QStringLiteral("確認"), QStringLiteral("取り込める行がありません。"));
         return false;
     }
-    const qsizetype refused = mChecked.size() - rows.size();
     if (refused > 0 && !mDialogs.confirmOkCancel(QStringLiteral("確認"),
                                                  QStringLiteral("取り込めない行が%1行あります。\r\n"
                                                                 "その行を除いて取り込みますか？")

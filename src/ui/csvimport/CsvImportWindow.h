@@ -34,6 +34,7 @@ public:
     bool importRows();
 
     QComboBox *fieldColumn(int field) const { return mFieldColumns[field]; }
+    QComboBox *orderColumn() const { return mOrderColumn; }
     QCheckBox *headerBox() const { return mHeader; }
     const CsvGridModel &gridModel() const { return *mModel; }
 
@@ -43,6 +44,8 @@ private:
     void chooseFile();
     void applyPreset(int index);
     ImportMapping initialMapping(QString *source) const;
+    QList<QComboBox *> allColumnBoxes() const;
+    void selectColumns(QComboBox *combo, const QList<int> &columns);
     void showMapping(const ImportMapping &mapping);
     ImportMapping currentMapping() const;
     void saveMapping() const;
@@ -52,6 +55,7 @@ private:
     QString mConfFolder;
     Dialogs &mDialogs;
     CsvTable mTable;
+    QStringList mColumnNames; // "3: 送付先姓" for each column of the file
     QList<ImportRowCheck::CheckedRow> mChecked;
     bool mShowing = false; // while the controls are set from a mapping
 
@@ -59,6 +63,7 @@ private:
     QCheckBox *mHeader;
     QComboBox *mPresets;
     std::array<QComboBox *, ImportFields::Count> mFieldColumns;
+    QComboBox *mOrderColumn;
     CsvGridModel *mModel;
     QTableView *mGrid;
     QLabel *mStatus;

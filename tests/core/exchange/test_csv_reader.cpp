@@ -62,7 +62,8 @@ TEST(ImportRowCheck, SpreadsheetDamageIsRepaired)
         const char16_t *expected;
     } zips[] = {
         {u"100-0005", u"1000005"}, {u"100005", u"0100005"},  {u"〒１００－０００５", u"1000005"},
-        {u"60-0001", u"0600001"},  {u"1000005", u"1000005"}, {u"unknown", u"unknown"}};
+        {u"60-0001", u"0600001"},  {u"1000005", u"1000005"}, {u"unknown", u"unknown"},
+        {u"'530-0001", u"5300001"}};
     for (const auto &c : zips)
         EXPECT_EQ(ImportRowCheck::repairZipCode(QString::fromUtf16(c.zip)),
                   QString::fromUtf16(c.expected));
@@ -77,10 +78,19 @@ TEST(ImportRowCheck, SpreadsheetDamageIsRepaired)
                 {u"03-1234-5678", u"03-1234-5678"},
                 {u"０９０－１２３４－５６７８", u"090-1234-5678"},
                 {u"内線12", u"内線12"},
-                {u"110", u"110"}};
+                {u"110", u"110"},
+                {u"+81 90-1234-5678", u"090-1234-5678"},
+                {u"+81-3-1234-5678", u"03-1234-5678"},
+                {u"+81(0)312345678", u"0312345678"},
+                {u"'0312345678", u"0312345678"}};
     for (const auto &c : tels)
         EXPECT_EQ(ImportRowCheck::repairTel(QString::fromUtf16(c.tel)),
                   QString::fromUtf16(c.expected));
+
+    EXPECT_EQ(ImportRowCheck::repairPrefecture(QStringLiteral("JP-01")), QStringLiteral("北海道"));
+    EXPECT_EQ(ImportRowCheck::repairPrefecture(QStringLiteral("JP-47")), QStringLiteral("沖縄県"));
+    EXPECT_EQ(ImportRowCheck::repairPrefecture(QStringLiteral("JP-48")), QStringLiteral("JP-48"));
+    EXPECT_EQ(ImportRowCheck::repairPrefecture(QStringLiteral("東京都")), QStringLiteral("東京都"));
 }
 
 TEST(ImportRowCheck, RowsTheImportWouldRefuseAreFlagged)

@@ -99,4 +99,33 @@ TEST_F(CsvImportWindowTest, AFileWithoutAnEarlierMappingIsMappedByItsColumnNames
     EXPECT_EQ(window.gridModel().mark(0), QString()) << "a hyphen is no damage";
 }
 
+TEST_F(CsvImportWindowTest, AMarketplaceOrderFileIsMappedJoinedAndFoldedByOrder)
+{
+    const QString csv = writeCsv(QStringLiteral(
+        "注文番号,商品名,送付先郵便番号1,送付先郵便番号2,送付先住所都道府県,送付先住所郡市区,"
+        "送付先住所それ以降の住所,送付先姓,送付先名,送付先電話番号1,送付先電話番号2,"
+        "送付先電話番号3\r\n"
+        "A-1,煎茶,980,0811,宮城県,仙台市青葉区,一番町1-1,高橋,次郎,022,123,4567\r\n"
+        "A-1,玉露,980,0811,宮城県,仙台市青葉区,一番町1-1,高橋,次郎,022,123,4567\r\n"));
+    {
+        CsvImportWindow window(mDir.path(), 40, mDialogs);
+        ASSERT_TRUE(window.openFile(csv));
+        EXPECT_EQ(window.fieldColumn(ImportFields::Name1)->currentText(),
+                  QStringLiteral("8: 送付先姓 ＋ 9: 送付先名"));
+        EXPECT_EQ(window.orderColumn()->currentIndex(), 1);
+        ASSERT_EQ(window.gridModel().rowCount(), 2);
+        EXPECT_EQ(window.gridModel().mark(1), QStringLiteral("同じ注文: 1行目にまとめました"));
+        ASSERT_TRUE(window.importRows());
+    }
+    EXPECT_EQ(tempText(), QStringLiteral("高橋　次郎,,9800811,宮城県,仙台市青葉区,一番町1-1,,"
+                                         "022-123-4567,,,煎茶,玉露,,,\r\n"));
+
+    // The joined columns come back from the remembered mapping.
+    CsvImportWindow again(mDir.path(), 40, mDialogs);
+    ASSERT_TRUE(again.openFile(csv));
+    EXPECT_EQ(again.fieldColumn(ImportFields::Tel)->currentText(),
+              QStringLiteral("10: 送付先電話番号1 ＋ 11: 送付先電話番号2 ＋ 12: 送付先電話番号3"));
+    EXPECT_EQ(again.orderColumn()->currentIndex(), 1);
+}
+
 } // namespace
