@@ -64,6 +64,9 @@ CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs
     const auto addColumnBox = [&](const QString &label, const QString &name) {
         auto *combo = new QComboBox;
         combo->setObjectName(name);
+        // Wide enough to tell "Shipping Address1" from "Shipping Address2".
+        combo->setMinimumContentsLength(18);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         form->addRow(label, combo);
         connect(combo, &QComboBox::currentIndexChanged, this, [this] {
             if (!mShowing)
