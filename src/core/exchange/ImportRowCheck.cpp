@@ -107,6 +107,14 @@ CheckedRow check(QStringList fields)
         fields[Prefecture] = prefecture;
     }
 
+    // A spreadsheet that showed a long number as "9.01E+09" kept only those digits.
+    static const QRegularExpression exponentForm(QStringLiteral("^\\d(\\.\\d+)?E\\+\\d+$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    for (const Field field : {ZipCode, Tel}) {
+        if (exponentForm.match(fields[field]).hasMatch())
+            row.refusals.append(QStringLiteral("%1が%2となり、桁が失われています")
+                                    .arg(label(field), fields[field]));
+    }
     for (int field = 0; field < Count; ++field) {
         if (fields[field].contains(u','))
             row.refusals.append(label(field) + QStringLiteral("に「,」があります"));

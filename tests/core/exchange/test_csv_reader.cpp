@@ -104,11 +104,13 @@ TEST(ImportRowCheck, RowsTheImportWouldRefuseAreFlagged)
 
     fields[ImportFields::Name1] = QString(41, u'あ');
     fields[ImportFields::Building] = QStringLiteral("A棟, 2階");
+    fields[ImportFields::Tel] = QStringLiteral("9.01235E+09");
     row = ImportRowCheck::check(fields);
-    ASSERT_EQ(row.refusals.size(), 2);
-    EXPECT_EQ(row.refusals[0], QStringLiteral("建物名称に「,」があります"));
+    ASSERT_EQ(row.refusals.size(), 3);
+    EXPECT_EQ(row.refusals[0], QStringLiteral("電話番号が9.01235E+09となり、桁が失われています"));
+    EXPECT_EQ(row.refusals[1], QStringLiteral("建物名称に「,」があります"));
     EXPECT_TRUE(
-        row.refusals[1].startsWith(QStringLiteral("[取込を中止しました]名前1が長すぎます。")));
+        row.refusals[2].startsWith(QStringLiteral("[取込を中止しました]名前1が長すぎます。")));
 }
 
 TEST(ImportMapping, TheProgramsOwnExportIsRecognisedByItsHeader)
