@@ -1,9 +1,10 @@
 #include "history/HistoryJob.h"
 
-#include "app/Dialogs.h"
 #include "app/Session.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -13,6 +14,28 @@ const QString InsertSql = QStringLiteral(
     "itemname5,arrivedate,timeselect,number,daibiki,num,kg,charge,hoken,notes,snamae1,szipcode,"
     "saddress1,saddress2,stel,sfax,snumber1,snumber2,snumber3,paynotes) VALUES(?,?,?,?,?,?,?,?,"
     "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+// Why the members file refused the rows, in the user's words, by SQLite's result code.
+QString reason(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("送付履歴のファイルを他のプログラムが使用しています。");
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return QStringLiteral(
+            "送付履歴のファイルに書き込めません（読み取り専用か、書き込みの権限がありません）。");
+    case SQLITE_FULL:
+        return QStringLiteral("ディスクに空きがなく、送付履歴のファイルに書き込めません。");
+    default:
+        return QStringLiteral(
+                   "送付履歴のファイルが記録を受け付けませんでした（SQLite エラー %1）。")
+            .arg(code);
+    }
+}
 
 } // namespace
 
@@ -63,9 +86,10 @@ void HistoryJob::add(const QVariantList &row)
             mInTransaction = true;
         }
         database()->execSQL(InsertSql, row);
-    } catch (const SQLiteException &) {
+    } catch (const SQLiteException &error) {
         // Nothing of the job will be written; the user hears of it at the commit.
         mFailed = true;
+        mFailedCode = error.code();
     }
 }
 
@@ -80,13 +104,13 @@ bool HistoryJob::commit()
             mOwn.reset();
             mRows = 0;
             return true;
-        } catch (const SQLiteException &) {
+        } catch (const SQLiteException &error) {
+            mFailedCode = error.code();
         }
     }
-    // Rolled back before the messages, so nothing stays locked behind them.
+    // Rolled back before the caller's message, so nothing stays locked behind it.
     abandon();
-    mSession.dialogs().plainMessage(QStringLiteral("ERROR"));
-    mSession.dialogs().messageBox(QStringLiteral("確認"),
-                                  QStringLiteral("送信記録の登録に失敗しました"));
+    mFailure = QStringLiteral("送信記録の登録に失敗しました\r\n") + reason(mFailedCode) +
+               QStringLiteral("\r\n") + mSession.folders().membersDbPath();
     return false;
 }

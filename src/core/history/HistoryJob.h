@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVariantList>
 
 #include <memory>
@@ -24,10 +25,14 @@ public:
     HistoryJob &operator=(const HistoryJob &) = delete;
 
     void add(const QVariantList &row);
-    // True when every row added is written; otherwise, after telling the
-    // user, none is.
+    // True when every row added is written; otherwise none is, and failure()
+    // says why. The caller tells the user, in one message with the labels the
+    // history is missing.
     bool commit();
     int rows() const { return mRows; }
+    // "送信記録の登録に失敗しました" and the reason, for the user; empty until a
+    // commit fails.
+    QString failure() const { return mFailure; }
 
 private:
     SQLiteDatabase *database();
@@ -39,4 +44,6 @@ private:
     bool mInTransaction = false;
     int mRows = 0;
     bool mFailed = false;
+    int mFailedCode = 0;
+    QString mFailure;
 };

@@ -21,20 +21,34 @@ HistoryRecorder::HistoryRecorder(Session &session)
 
 int HistoryRecorder::writeHistory(const PrintDate &printDate, const QDate &today)
 {
-    const std::optional<QVariantList> row = historyRow(printDate, today);
-    if (!row)
-        return 1;
+    const QString problem = record(printDate, today);
+    if (problem.isEmpty())
+        return 0;
+    mSession.dialogs().messageBox(Heading, problem);
+    return 1;
+}
+
+QString HistoryRecorder::record(const PrintDate &printDate, const QDate &today)
+{
+    if (const std::optional<QString> problem = lengthProblem())
+        return *problem;
     HistoryJob job(mSession);
-    job.add(*row);
-    return job.commit() ? 0 : 1;
+    job.add(row(printDate, today));
+    return job.commit() ? QString() : job.failure();
 }
 
 std::optional<QVariantList> HistoryRecorder::historyRow(const PrintDate &printDate,
                                                         const QDate &today) const
 {
-    if (!lengthsFit())
+    if (const std::optional<QString> problem = lengthProblem()) {
+        mSession.dialogs().messageBox(Heading, *problem);
         return std::nullopt;
+    }
+    return row(printDate, today);
+}
 
+QVariantList HistoryRecorder::row(const PrintDate &printDate, const QDate &today) const
+{
     const int edition = mSession.editionCode();
     const QString uriage = edition == 10 ? line(L::Uriage) : QString();
     const QString daibiki = edition == 30 ? line(L::Daibiki) : QString();
@@ -95,7 +109,7 @@ int HistoryRecorder::recordWithoutPrinting(bool settingsPageActive, const PrintD
     return result;
 }
 
-bool HistoryRecorder::lengthsFit() const
+std::optional<QString> HistoryRecorder::lengthProblem() const
 {
     const HistoryLengths lengths{line(L::Name),
                                  line(L::Zip),
@@ -106,10 +120,7 @@ bool HistoryRecorder::lengthsFit() const
                                  {line(L::ItemName1), line(L::ItemName1 + 1),
                                   line(L::ItemName1 + 2), line(L::ItemName1 + 3),
                                   line(L::ItemName5)}};
-    const std::optional<QString> problem = lengths.firstProblem();
-    if (problem)
-        mSession.dialogs().messageBox(Heading, *problem);
-    return !problem;
+    return lengths.firstProblem();
 }
 
 QString HistoryRecorder::line(int n) const

@@ -17,9 +17,13 @@ public:
     explicit HistoryRecorder(Session &session);
 
     // 0 when the row was written; 1 when a value is too long or the database
-    // refused the row, after telling the user. The row carries today's date
-    // when the print date is suppressed, otherwise the print date.
+    // refused the row, after telling the user in one message. The row carries
+    // today's date when the print date is suppressed, otherwise the print date.
     int writeHistory(const PrintDate &printDate, const QDate &today = QDate::currentDate());
+    // As writeHistory, but tells nothing: empty when the row was written,
+    // otherwise the message for the user (the value too long, or why the
+    // database refused the row).
+    QString record(const PrintDate &printDate, const QDate &today = QDate::currentDate());
     // The row writeHistory would write for the current waybill; nothing, after
     // telling the user, when a value is too long.
     std::optional<QVariantList> historyRow(const PrintDate &printDate,
@@ -31,7 +35,8 @@ public:
                               const QDate &today = QDate::currentDate());
 
 private:
-    bool lengthsFit() const;
+    std::optional<QString> lengthProblem() const;
+    QVariantList row(const PrintDate &printDate, const QDate &today) const;
     QString line(int n) const;
 
     Session &mSession;

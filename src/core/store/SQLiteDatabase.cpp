@@ -122,7 +122,7 @@ SQLiteDatabase::SQLiteDatabase(const QString &fileName)
         throw SQLiteException(prefix + QStringLiteral("unknown error"));
     const QString message = QString::fromUtf8(sqlite3_errmsg(mDb));
     sqlite3_close(mDb);
-    throw SQLiteException(prefix + message);
+    throw SQLiteException(prefix + message, result);
 }
 
 SQLiteDatabase::~SQLiteDatabase()

@@ -7,7 +7,8 @@ SQLiteException SQLiteException::composed(const QString &base, int code, const Q
         return SQLiteException(base);
     return SQLiteException(
         QStringLiteral("%1.\rError [%2]: %3.\r\"%4\": %5")
-            .arg(base, QString::number(code), codeText(code), sql, sqliteMessage));
+            .arg(base, QString::number(code), codeText(code), sql, sqliteMessage),
+        code);
 }
 
 QString SQLiteException::codeText(int code)

@@ -9,11 +9,14 @@
 class SQLiteException : public std::runtime_error
 {
 public:
-    explicit SQLiteException(const QString &message)
+    explicit SQLiteException(const QString &message, int code = 0)
         : std::runtime_error(message.toStdString())
         , mMessage(message)
+        , mCode(code)
     {}
     const QString &message() const { return mMessage; }
+    // SQLite's result code, 0 when the layer itself found the fault.
+    int code() const { return mCode; }
 
     // base + "." CR "Error [code]: description." CR "\"sql\": sqliteMessage";
     // the base alone when code is 0.
@@ -23,4 +26,5 @@ public:
 
 private:
     QString mMessage;
+    int mCode;
 };

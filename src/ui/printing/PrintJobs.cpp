@@ -43,9 +43,12 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
         ++result.jobs;
         ++result.pages;
     }
-    if (!request.noHistory && !record(request)) {
-        ++result.unrecorded;
-        tellUnrecorded({labelName()});
+    if (!request.noHistory) {
+        const QString problem = mHistory.record(request.composition.printDate);
+        if (!problem.isEmpty()) {
+            ++result.unrecorded;
+            tell(problem + QStringLiteral("\r\n\r\n") + unrecordedText({labelName()}));
+        }
     }
     result.completed = true;
     return result;
@@ -95,11 +98,14 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
             unrecorded.append(labelName());
         }
     }
-    if (!history.commit())
+    const bool committed = history.commit();
+    if (!committed)
         unrecorded += std::exchange(recorded, {});
     result.unrecorded = int(unrecorded.size());
-    if (!unrecorded.isEmpty())
-        tellUnrecorded(unrecorded);
+    if (!committed)
+        tell(history.failure() + QStringLiteral("\r\n\r\n") + unrecordedText(unrecorded));
+    else if (!unrecorded.isEmpty())
+        tell(unrecordedText(unrecorded));
     else if (!recorded.isEmpty())
         tell(QStringLiteral("送信記録を登録しました"));
     result.completed = true;
@@ -175,24 +181,19 @@ void PrintJobs::draw(QPainter &painter, const Pass &pass, const PrintRequest &re
     mRenderer.drawStyle(mCanvas, painter, true, pass.metrics.dpiX, pass.metrics.dpiY, options);
 }
 
-bool PrintJobs::record(const PrintRequest &request)
-{
-    return mHistory.writeHistory(request.composition.printDate) == 0;
-}
-
 QString PrintJobs::labelName() const
 {
     const QString name = mSession.singleData.value(SingleDataLine::Name);
     return name.isEmpty() ? QStringLiteral("（お名前なし）") : name;
 }
 
-void PrintJobs::tellUnrecorded(const QStringList &names) const
+QString PrintJobs::unrecordedText(const QStringList &names)
 {
     constexpr qsizetype Listed = 20;
     QString list = names.first(std::min(names.size(), Listed)).join(QStringLiteral("\r\n"));
     if (names.size() > Listed)
         list += QStringLiteral("\r\nほか %1 件").arg(names.size() - Listed);
-    tell(QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") + list);
+    return QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") + list;
 }
 
 void PrintJobs::tell(const QString &text) const

@@ -20,7 +20,8 @@ struct PrintRequest;
 // "連票印刷" (one page per checked destination in one job) and "用紙設定". Each
 // shows the printer set-up first, draws the loaded style as the preview shows
 // it, and records the printed labels in the history: a batch says so when it
-// recorded them, and a print names the labels the history is missing.
+// recorded them, and a print names the labels the history is missing, with the
+// reason, in one message.
 class PrintJobs
 {
 public:
@@ -71,11 +72,10 @@ private:
     // The printer or PDF file a job goes to, for messages.
     QString target();
     void draw(QPainter &painter, const Pass &pass, const PrintRequest &request);
-    bool record(const PrintRequest &request);
     // The destination's name on the label just drawn, for the list of those
     // the history is missing.
     QString labelName() const;
-    void tellUnrecorded(const QStringList &names) const;
+    static QString unrecordedText(const QStringList &names);
     void tell(const QString &text) const;
 
     Session &mSession;

@@ -144,18 +144,20 @@ TEST(HistoryRecorder, FirstTooLongValueIsTheOneReported)
         QStringList{QStringLiteral("[保存できませんでした]郵便番号が長すぎます。\r\n100-0005")});
 }
 
-TEST(HistoryRecorder, RefusedRowIsReportedAsAFailure)
+TEST(HistoryRecorder, RefusedRowIsReportedInOneMessage)
 {
     Desk desk(20);
     ASSERT_EQ(dbExec(desk.dialogs, desk.session.folders().membersDbPath(),
                      QStringLiteral("DROP TABLE sender")),
               1);
     EXPECT_EQ(desk.recorder.recordWithoutPrinting(false, Picked, Today), 1);
-    ASSERT_EQ(desk.dialogs.shown().size(), 2);
-    EXPECT_EQ(desk.dialogs.shown().at(0).kind, QStringLiteral("plain"));
-    EXPECT_EQ(desk.dialogs.shown().at(0).text, QStringLiteral("ERROR"));
-    EXPECT_EQ(desk.dialogs.shown().at(1).heading, QStringLiteral("確認"));
-    EXPECT_EQ(desk.dialogs.shown().at(1).text, QStringLiteral("送信記録の登録に失敗しました"));
+    ASSERT_EQ(desk.dialogs.shown().size(), 1);
+    EXPECT_EQ(desk.dialogs.shown().at(0).heading, QStringLiteral("確認"));
+    EXPECT_EQ(
+        desk.dialogs.shown().at(0).text,
+        QStringLiteral("送信記録の登録に失敗しました\r\n"
+                       "送付履歴のファイルが記録を受け付けませんでした（SQLite エラー 1）。\r\n") +
+            desk.session.folders().membersDbPath());
 }
 
 // A print job's rows go in together: one the database refuses leaves none, and
@@ -178,9 +180,11 @@ TEST(HistoryJob, RowsOfOneJobAreWrittenAllOrNone)
             job.add(rowFor(name));
         EXPECT_FALSE(job.commit());
         EXPECT_EQ(job.rows(), 3);
+        EXPECT_TRUE(job.failure().startsWith(QStringLiteral("送信記録の登録に失敗しました\r\n")));
     }
     EXPECT_TRUE(desk.rows().isEmpty());
-    EXPECT_EQ(desk.dialogs.shownTexts().last(), QStringLiteral("送信記録の登録に失敗しました"));
+    // The print that owns the job tells the user, once.
+    EXPECT_TRUE(desk.dialogs.shown().isEmpty());
 
     {
         HistoryJob unfinished(desk.session);

@@ -216,8 +216,9 @@ TEST_F(PrintJobsTest, BatchPrintsOnePagePerCheckedDestinationInOneJob)
 }
 
 // Another program writing to the members file holds its lock for a moment: the
-// print waits for it and records its labels; a lock that is never released
-// leaves the labels printed and names the ones the history is missing.
+// print waits for it and records its labels. A lock that is never released
+// leaves the labels printed and is told in one message that gives the reason
+// and names the labels the history is missing.
 TEST_F(PrintJobsTest, HistoryWaitsForAnotherProgramsLockAndNamesTheLabelsItMisses)
 {
     mSession.checkedIds = {addDestination(QStringLiteral("田中")),
@@ -234,17 +235,36 @@ TEST_F(PrintJobsTest, HistoryWaitsForAnotherProgramsLockAndNamesTheLabelsItMisse
     EXPECT_EQ(historyNames(), (QStringList{QStringLiteral("田中"), QStringLiteral("鈴木")}));
     EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("送信記録を登録しました"));
 
-    mDialogs.clearShown();
+    const QString failure =
+        QStringLiteral("送信記録の登録に失敗しました\r\n"
+                       "送付履歴のファイルを他のプログラムが使用しています。\r\n") +
+        mFolders.membersDbPath() + QStringLiteral("\r\n\r\n");
     FileLock lock(mFolders.membersDbPath(), "BEGIN IMMEDIATE");
     ASSERT_TRUE(lock.held());
+    mDialogs.clearShown();
     mDialogs.queueAnswer(true);
-    const PrintJobs::Result result = mJobs.printChecked(mRequest);
+    PrintJobs::Result result = mJobs.printChecked(mRequest);
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(pdfPages(output(QStringLiteral("job-1.pdf"))), 2);
     EXPECT_EQ(result.unrecorded, 2);
-    EXPECT_EQ(mDialogs.shownTexts().last(),
-              QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n田中\r\n鈴木"));
-    EXPECT_FALSE(mDialogs.shownTexts().contains(QStringLiteral("送信記録を登録しました")));
+    ASSERT_EQ(shownKinds(), (QStringList{QStringLiteral("printer"), QStringLiteral("message")}));
+    EXPECT_EQ(mDialogs.shown().last().text,
+              failure + QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n田中\r\n鈴木"));
+
+    // The single print: one message, as the batch's.
+    mSession.singleData = QStringList(42);
+    mSession.singleData[8] = QStringLiteral("山田太郎");
+    mStarted.clear();
+    mDialogs.clearShown();
+    mDialogs.queueAnswer(true);
+    result = mJobs.printexecute(mRequest);
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(mStarted, QList<int>{1});
+    EXPECT_EQ(result.unrecorded, 1);
+    ASSERT_EQ(shownKinds(), (QStringList{QStringLiteral("printer"), QStringLiteral("message")}));
+    EXPECT_EQ(mDialogs.shown().last().heading, QStringLiteral("確認"));
+    EXPECT_EQ(mDialogs.shown().last().text,
+              failure + QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n山田太郎"));
     lock.release();
     EXPECT_EQ(historyNames().size(), 2);
 }
