@@ -81,31 +81,63 @@ bool WindowPlacement::write(const QString &path, const QString &rootName) const
     return !xml.hasError() && TextFile::writeWhole(path, bytes);
 }
 
-WindowPlacement WindowPlacement::reachable(const QList<QRect> &screens, int titleBarHeight) const
-{
-    const QRect titleBar(left, top, width, titleBarHeight);
-    const auto grips = [&](const QRect &screen) {
-        const QRect onScreen = screen.intersected(titleBar);
-        return onScreen.height() == titleBarHeight && onScreen.width() >= MinTitleGrip;
-    };
-    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), grips))
-        return *this;
+namespace {
 
-    // The screen that shows most of the window, the primary one when none does.
-    const QRect window(left, top, width, height);
+// The screen that shows most of the window, the primary one when none does.
+QRect screenShowing(const WindowPlacement &placement, const QList<QRect> &screens)
+{
+    const QRect window(placement.left, placement.top, placement.width, placement.height);
     const auto shown = [&](const QRect &screen) {
         const QRect part = screen.intersected(window);
         return qint64(part.width()) * part.height();
     };
-    const QRect target =
-        *std::max_element(screens.begin(), screens.end(),
-                          [&](const QRect &a, const QRect &b) { return shown(a) < shown(b); });
+    return *std::max_element(screens.begin(), screens.end(),
+                             [&](const QRect &a, const QRect &b) { return shown(a) < shown(b); });
+}
 
-    WindowPlacement moved = *this;
+WindowPlacement titleBarReachable(const WindowPlacement &placement, const QList<QRect> &screens,
+                                  int titleBarHeight)
+{
+    const auto [width, height, left, top] = placement;
+    const QRect titleBar(left, top, width, titleBarHeight);
+    const auto grips = [&](const QRect &screen) {
+        const QRect onScreen = screen.intersected(titleBar);
+        return onScreen.height() == titleBarHeight &&
+               onScreen.width() >= WindowPlacement::MinTitleGrip;
+    };
+    if (std::any_of(screens.begin(), screens.end(), grips))
+        return placement;
+
+    const QRect target = screenShowing(placement, screens);
+    WindowPlacement moved = placement;
     moved.top =
         std::clamp(top, target.top(), std::max(target.top(), target.bottom() + 1 - titleBarHeight));
-    const int rightmost = std::max(target.left(), target.right() + 1 - MinTitleGrip);
+    const int rightmost =
+        std::max(target.left(), target.right() + 1 - WindowPlacement::MinTitleGrip);
     moved.left =
-        std::clamp(left, std::min(target.left() + MinTitleGrip - width, rightmost), rightmost);
+        std::clamp(left, std::min(target.left() + WindowPlacement::MinTitleGrip - width, rightmost),
+                   rightmost);
     return moved;
+}
+
+WindowPlacement fittedInto(const WindowPlacement &placement, const QRect &screen)
+{
+    if (placement.width <= screen.width() && placement.height <= screen.height())
+        return placement;
+    WindowPlacement fitted = placement;
+    fitted.width = std::min(placement.width, screen.width());
+    fitted.height = std::min(placement.height, screen.height());
+    fitted.left = std::clamp(placement.left, screen.left(), screen.right() + 1 - fitted.width);
+    fitted.top = std::clamp(placement.top, screen.top(), screen.bottom() + 1 - fitted.height);
+    return fitted;
+}
+
+} // namespace
+
+WindowPlacement WindowPlacement::reachable(const QList<QRect> &screens, int titleBarHeight) const
+{
+    if (screens.isEmpty())
+        return *this;
+    const WindowPlacement moved = titleBarReachable(*this, screens, titleBarHeight);
+    return fittedInto(moved, screenShowing(moved, screens));
 }

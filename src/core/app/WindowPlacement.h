@@ -22,6 +22,9 @@ struct WindowPlacement
     // reachable on one of the screens (their available areas, primary first):
     // its whole height and a grip of at least MinTitleGrip pixels on one screen.
     // A file written on a desktop with other screens must not hide the window.
+    // A window larger than the screen that shows most of it is made no larger
+    // than that screen and put wholly on it: a file written on a large screen
+    // must not leave part of the window out of reach on a small one.
     WindowPlacement reachable(const QList<QRect> &screens, int titleBarHeight) const;
 
     static constexpr int MinTitleGrip = 48;

@@ -38,6 +38,7 @@
 #include "styleeditor/StyleRestoreCommand.h"
 #include "text/FileOps.h"
 #include "waybill/DataEditDialog.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/NumberEdit.h"
 #include "zipcode/ZipGuideDialog.h"
 
@@ -55,6 +56,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -69,6 +71,16 @@ template <typename T = QWidget> T *named(const char *name, T *widget = new T)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+// A page that scrolls on a low screen instead of making the window taller.
+QScrollArea *scrolling(QWidget *page)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 } // namespace
@@ -266,13 +278,12 @@ void MainWindow::buildPages()
 {
     mActions = std::make_unique<MainActions>(this);
     mToolStrip = new ToolStrip(*mActions, this);
-    addToolBar(mToolStrip);
 
     mPrintSettings = new PrintSettingsPage;
     mPrintSettings->setObjectName(QStringLiteral("TabSheet1"));
     mLeftPages = new QTabWidget;
     mLeftPages->setObjectName(QStringLiteral("PageControl1"));
-    mLeftPages->addTab(mPrintSettings, QStringLiteral("印刷設定"));
+    mLeftPages->addTab(scrolling(mPrintSettings), QStringLiteral("印刷設定"));
     auto *styleEditorPage = named("TabSheet3", new StyleEditorPage);
     mLeftPages->addTab(styleEditorPage, QStringLiteral("印刷位置調整"));
     auto *listPage = named("TabSheet2");
@@ -535,7 +546,7 @@ void MainWindow::connectPreview()
 
     // The status bar names the style file in use.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    auto *stylePath = named("stylePathPanel", new QLabel);
+    auto *stylePath = named("stylePathPanel", new ElidedLabel(Qt::ElideMiddle));
     statusBar()->addWidget(stylePath, 1);
     connect(mStyle, &StyleDocument::replaced, stylePath, &QLabel::setText);
 }

@@ -9,8 +9,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QRadioButton>
 
 namespace {
@@ -67,8 +69,10 @@ QWidget *paperChoice(QButtonGroup *buttons)
 
 } // namespace
 
-ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
-    : QToolBar(parent)
+ToolStrip::ToolStrip(const MainActions &actions, QMainWindow *window)
+    : QToolBar(window)
+    , mWindow(window)
+    , mPrintRow(named(new QToolBar(window), "ToolBar2"))
     , mOfx(numberField("ofxbox", -300, 300, 1))
     , mOfy(numberField("ofybox", -300, 300, 1))
     , mPreviewOpt1(named(new QCheckBox(QStringLiteral("全体位置も反映させる")), "previewOpt1"))
@@ -90,16 +94,37 @@ ToolStrip::ToolStrip(const MainActions &actions, QWidget *parent)
     addWidget(captioned(QStringLiteral("左右位置(mm)"), mOfx, "UpDown1"));
     addWidget(captioned(QStringLiteral("上下位置(mm)"), mOfy, "UpDown2"));
     addWidget(mPreviewOpt1);
-    addSeparator();
+
+    mPrintRow->setMovable(false);
     mCopies->setValue(1);
-    addWidget(captioned(QStringLiteral("枚数(単票時)"), mCopies, "UpDown3"));
-    addWidget(named(new QLabel(QStringLiteral("用紙の種類")), "Label11"));
-    addWidget(paperChoice(mPaper));
-    addSeparator();
+    mPrintRow->addWidget(captioned(QStringLiteral("枚数(単票時)"), mCopies, "UpDown3"));
+    mPrintRow->addWidget(named(new QLabel(QStringLiteral("用紙の種類")), "Label11"));
+    mPrintRow->addWidget(paperChoice(mPaper));
+    mPrintRow->addSeparator();
     mPrintDate->setCalendarPopup(true);
     mPrintDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    addWidget(named(new QLabel(QStringLiteral("指定した日付で印刷する")), "Label19"));
-    addWidget(named(new QLabel(QStringLiteral("日付指定")), "Label40"));
-    addWidget(mPrintDate);
-    addWidget(mCheckBox2);
+    mPrintRow->addWidget(named(new QLabel(QStringLiteral("指定した日付で印刷する")), "Label19"));
+    mPrintRow->addWidget(named(new QLabel(QStringLiteral("日付指定")), "Label40"));
+    mPrintRow->addWidget(mPrintDate);
+    mPrintRow->addWidget(mCheckBox2);
+
+    window->addToolBar(this);
+    window->addToolBar(mPrintRow);
+    window->installEventFilter(this);
+}
+
+bool ToolStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mWindow && event->type() == QEvent::Resize)
+        fitRows();
+    return QToolBar::eventFilter(watched, event);
+}
+
+void ToolStrip::fitRows()
+{
+    const bool oneRow = sizeHint().width() + mPrintRow->sizeHint().width() <= mWindow->width();
+    if (oneRow && mWindow->toolBarBreak(mPrintRow))
+        mWindow->removeToolBarBreak(mPrintRow);
+    else if (!oneRow && !mWindow->toolBarBreak(mPrintRow))
+        mWindow->insertToolBarBreak(mPrintRow);
 }

@@ -5,6 +5,7 @@
 #include "preview/PreviewSurface.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
     , mSession(session)
     , mRenderer(renderer)
     , mDialogs(dialogs)
-    , mKey1(new QLabel)
+    , mKey1(new ElidedLabel)
     , mButton45(new QPushButton(QStringLiteral("履歴を書き込む")))
     , mBanner(new QLabel)
     , mScroll(new QScrollArea)
@@ -31,8 +32,10 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("GradPan1"));
     auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->addWidget(
-        new QLabel(QStringLiteral("印刷プレビュー  送り状をダブルクリックで編集")));
+    // On a narrow screen the hint and the sender's name are cut, never the buttons.
+    auto *hint = new ElidedLabel;
+    hint->setText(QStringLiteral("印刷プレビュー  送り状をダブルクリックで編集"));
+    headerLayout->addWidget(hint);
     auto *edit = new QPushButton(QStringLiteral("送り状編集"));
     edit->setObjectName(QStringLiteral("Button1"));
     headerLayout->addWidget(edit);

@@ -155,4 +155,47 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"on a screen no longer there", {1000, 700, 3000, 200}, 1872, 200},
         ReachCase{"right of the second screen's grip only", {1000, 700, -2240, 100}, -2232, 100}));
 
+struct FitCase
+{
+    const char *what;
+    QList<QRect> screens;
+    WindowPlacement saved;
+    WindowPlacement want;
+};
+
+class FittedPlacement : public ::testing::TestWithParam<FitCase>
+{};
+
+// A window larger than its screen comes back as large as the screen and wholly on it.
+TEST_P(FittedPlacement, LargerThanTheScreenComesBackWithinIt)
+{
+    const FitCase &c = GetParam();
+    const WindowPlacement placed = c.saved.reachable(c.screens, TitleBar);
+    EXPECT_EQ(std::tie(placed.width, placed.height, placed.left, placed.top),
+              std::tie(c.want.width, c.want.height, c.want.left, c.want.top))
+        << c.what;
+}
+
+const QList<QRect> SmallScreen = {QRect(0, 0, 1024, 738)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, FittedPlacement,
+    ::testing::Values(
+        FitCase{
+            "the first start on a small screen", SmallScreen, {1350, 755, 5, 5}, {1024, 738, 0, 0}},
+        FitCase{"too tall only", SmallScreen, {1000, 760, 10, 5}, {1000, 738, 10, 0}},
+        FitCase{"as large as the screen", SmallScreen, {1024, 738, 0, 0}, {1024, 738, 0, 0}},
+        FitCase{"fits, partly off the screen",
+                SmallScreen,
+                {1000, 700, 300, 200},
+                {1000, 700, 300, 200}},
+        FitCase{"wider than the screen that shows most of it",
+                TwoScreens,
+                {1600, 900, -1500, 40},
+                {1280, 900, -1280, 40}},
+        FitCase{"on a screen no longer there",
+                TwoScreens,
+                {2500, 1200, 3000, 200},
+                {1920, 1040, 0, 0}}));
+
 } // namespace
