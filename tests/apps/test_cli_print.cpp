@@ -2,6 +2,7 @@
 #include "store/DatabaseSchema.h"
 #include "store/DbAccess.h"
 #include "store/SQLiteDatabase.h"
+#include "support/FullDisk.h"
 #include "support/PrintedPdf.h"
 #include "text/TextFile.h"
 
@@ -216,6 +217,31 @@ TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
         EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
     }
     EXPECT_TRUE(historyNames().isEmpty());
+}
+
+// A PDF printed onto an existing file replaces it only when it is whole: on
+// a full disk the old file stays as it was and no scratch file is left.
+TEST_F(CliPrintTest, APdfReplacesAnOldFileOnlyWhenItIsWhole)
+{
+    const QString pdf = path(QStringLiteral("label.pdf"));
+    ASSERT_TRUE(TextFile::writeWhole(pdf, "old"));
+    CliResult result = print({QStringLiteral("--destination"), QStringLiteral("1"),
+                              QStringLiteral("--pdf"), pdf, QStringLiteral("--no-history")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(qtPdfPages(pdf), 1);
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
+
+    FullDisk disk;
+    SKIP_WITHOUT_FULL_DISK(disk);
+    ASSERT_TRUE(disk.put(QStringLiteral("label.pdf"), "old"));
+    disk.fill();
+    result = print({QStringLiteral("--destination"), QStringLiteral("1"), QStringLiteral("--pdf"),
+                    disk.filePath(QStringLiteral("label.pdf")), QStringLiteral("--no-history")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("印刷を終了できませんでした。")))
+        << result.err.toStdString();
+    EXPECT_EQ(disk.contentOf(QStringLiteral("label.pdf")), "old");
+    EXPECT_FALSE(QFile::exists(disk.filePath(QStringLiteral("label.pdf.part"))));
 }
 
 TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)

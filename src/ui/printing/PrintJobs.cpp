@@ -8,7 +8,7 @@
 #include "printing/PrintRequest.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
-#include "render/WrittenPdf.h"
+#include "render/PdfReplacement.h"
 #include "waybill/SingleDataLine.h"
 #include "waybill/WaybillComposer.h"
 
@@ -145,10 +145,25 @@ bool PrintJobs::beginJob(QPainter &painter, int job)
     mPrinter.prepareJob();
     if (mJobStarting)
         mJobStarting(printer, job);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        mPdf.emplace(printer.outputFileName());
+        printer.setOutputFileName(mPdf->writePath());
+    }
     if (painter.begin(&printer))
         return true;
+    endPdf();
     tell(QStringLiteral("印刷を開始できませんでした。\r\n%1").arg(target()));
     return false;
+}
+
+bool PrintJobs::endPdf()
+{
+    if (!mPdf)
+        return true;
+    const bool whole = mPdf->commit();
+    mPrinter.printer().setOutputFileName(mPdf->target());
+    mPdf.reset();
+    return whole;
 }
 
 QString PrintJobs::target()
@@ -160,8 +175,8 @@ QString PrintJobs::target()
 
 bool PrintJobs::endJob(QPainter &painter)
 {
-    const bool toPdf = mPrinter.printer().outputFormat() == QPrinter::PdfFormat;
-    if (painter.end() && (!toPdf || WrittenPdf::isWhole(target())))
+    const bool ended = painter.end();
+    if (endPdf() && ended)
         return true;
     tell(QStringLiteral("印刷を終了できませんでした。\r\n%1").arg(target()));
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryRecorder.h"
+#include "render/PdfReplacement.h"
 #include "render/PrinterMetrics.h"
 #include "render/RenderCanvas.h"
 #include "text/Fixed4.h"
@@ -69,6 +70,8 @@ private:
     std::optional<Pass> confirmPrinter();
     bool beginJob(QPainter &painter, int job);
     bool endJob(QPainter &painter);
+    // Gives a PDF job's file its name when it is whole; false when it is not.
+    bool endPdf();
     // The printer or PDF file a job goes to, for messages.
     QString target();
     void draw(QPainter &painter, const Pass &pass, const PrintRequest &request);
@@ -85,5 +88,6 @@ private:
     HistoryRecorder mHistory;
     PrinterChanged mPrinterChanged;
     JobStarting mJobStarting;
+    std::optional<PdfReplacement> mPdf; // while a PDF job runs
     RenderCanvas mCanvas; // the printer's surface: its pen, brush and font last the run
 };
