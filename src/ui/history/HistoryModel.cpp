@@ -27,6 +27,15 @@ QString HistoryModel::id(int row) const
     return row >= 0 && row < mRows.size() ? mRows.at(row).value(0) : QString();
 }
 
+int HistoryModel::rowOf(const QString &id) const
+{
+    for (int row = 0; row < mRows.size(); ++row) {
+        if (mRows.at(row).value(0) == id)
+            return row;
+    }
+    return -1;
+}
+
 int HistoryModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : qMax(1, int(mRows.size()));

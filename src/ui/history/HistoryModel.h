@@ -17,6 +17,10 @@ public:
     void setSortKey(int key);
     // The history ID of a row, empty for the empty row.
     QString id(int row) const;
+    // The row of a history ID; -1 when it is not listed.
+    int rowOf(const QString &id) const;
+    // The rows read, without the empty row of an empty history.
+    int recordCount() const { return int(mRows.size()); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

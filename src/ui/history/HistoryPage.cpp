@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "history/HistoryCellDelegate.h"
+#include "history/HistoryGridPlace.h"
 #include "history/HistoryModel.h"
 #include "history/HistoryQuery.h"
 #include "history/HistoryReader.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -99,6 +101,9 @@ void HistoryPage::rirekiRead()
     reportErrors(mSession.dialogs(), [&] {
         rows = HistoryReader::read(mSession.folders().membersDbPath(), query, edition);
     });
+    const HistoryGridPlace place = HistoryGridPlace::take(*mGrid, *mModel);
+    const Listing listing{mSearch->text(), mSortKey};
+    const bool sameListing = listing == std::exchange(mListing, listing);
     mModel->setRows(std::move(rows));
     // Columns widen to what they show and never narrow while a search is typed.
     for (int column = 0; column < mModel->columnCount(); ++column) {
@@ -106,6 +111,7 @@ void HistoryPage::rirekiRead()
         mGrid->resizeColumnToContents(column);
         mGrid->setColumnWidth(column, std::max(before, mGrid->columnWidth(column)));
     }
+    place.restore(*mGrid, *mModel, sameListing);
 }
 
 QString HistoryPage::selectedId() const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+
+#include <utility>
 
 class HistoryModel;
 class QAction;
@@ -20,8 +23,9 @@ class HistoryPage : public QWidget
 public:
     explicit HistoryPage(Session &session, QWidget *parent = nullptr);
 
-    // Reads the rows again with the current search text and sort key. A query
-    // that fails is reported and leaves the grid with one empty row.
+    // Reads the rows again with the current search text and sort key, keeping
+    // the selected record selected and in view. A query that fails is reported
+    // and leaves the grid with one empty row.
     void rirekiRead();
 
     // Lasts as long as the page; a new page starts sorted by print date, newest first.
@@ -51,4 +55,8 @@ private:
     QToolButton *mReprintButton;
     QToolButton *mToAddressBookButton;
     int mSortKey;
+    // The search text and sort key of the last read: a record missing from the
+    // same listing was deleted, one missing from another was filtered out.
+    using Listing = std::pair<QString, int>;
+    Listing mListing;
 };

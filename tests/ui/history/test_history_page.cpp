@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -138,6 +139,70 @@ TEST(HistoryPage, EditIsRequestedOnlyForARecordedRow)
     EXPECT_EQ(p.page.selectedId(), QStringLiteral("2"));
     p.click("Button46");
     EXPECT_EQ(p.edited, (QList<int>{2, 2}));
+}
+
+// A clerk reprinting label after label keeps their place: every re-read
+// (after an edit, a reprint, the page shown again) keeps the selected record,
+// on the same line of the screen; a deleted one hands the selection on.
+TEST(HistoryPage, SelectionStaysOnItsRecordAcrossReReads)
+{
+    HistoryDesk desk(20);
+    const auto addDay = [&desk](int day) {
+        desk.add({20, QStringLiteral("2024-01-%1").arg(day, 2, 10, QChar(u'0')),
+                  QStringLiteral("客%1").arg(day, 2, 10, QChar(u'0')), "東京都", "03-1-1", "", "",
+                  "", ""});
+    };
+    for (int day = 1; day <= 28; ++day)
+        addDay(day); // IDs 1 to 28; newest first puts ID 28 on top
+    Page p(desk);
+    p.page.rirekiRead();
+    const auto selectId = [&p](const QString &id) {
+        const int row = p.column(0).indexOf(id);
+        p.grid->scrollTo(p.grid->model()->index(row, 2), QAbstractItemView::PositionAtCenter);
+        clickIndex(p.grid, p.grid->model()->index(row, 2));
+        ASSERT_EQ(p.page.selectedId(), id);
+    };
+    const auto screenY = [&p] {
+        const int row = p.grid->selectionModel()->selectedRows().value(0).row();
+        return p.grid->visualRect(p.grid->model()->index(row, 2)).top();
+    };
+    selectId(QStringLiteral("9")); // far enough down to need scrolling
+    const int y = screenY();
+    ASSERT_GT(p.grid->verticalScrollBar()->value(), 0);
+
+    // A label printed meanwhile comes in on top: the record keeps its line.
+    desk.add({20, "2024-02-01", "新しい客", "東京都", "03-1-1", "", "", "", ""});
+    p.page.rirekiRead();
+    EXPECT_EQ(p.page.selectedId(), QStringLiteral("9"));
+    EXPECT_EQ(screenY(), y);
+
+    // Sorted by name it moves, and stays selected and in view.
+    p.clickHeading(3);
+    EXPECT_EQ(p.page.selectedId(), QStringLiteral("9"));
+    EXPECT_TRUE(p.grid->viewport()->rect().contains(
+        p.grid->visualRect(p.grid->selectionModel()->selectedRows().value(0))));
+
+    // Deleted: the row that took its place, or the one before at the end.
+    const QStringList before = p.column(0);
+    const auto removeId = [&desk](const QString &id) {
+        SQLiteDatabase(desk.session.folders().membersDbPath())
+            .execSQL(QStringLiteral("DELETE FROM sender WHERE ID=?"), {id});
+    };
+    removeId(QStringLiteral("9"));
+    p.page.rirekiRead();
+    EXPECT_EQ(p.page.selectedId(), before.value(before.indexOf(QStringLiteral("9")) + 1));
+    selectId(before.last());
+    removeId(before.last());
+    p.page.rirekiRead();
+    EXPECT_EQ(p.page.selectedId(), before.value(before.size() - 2));
+
+    // A search keeps the record when it lists it; one that leaves it out
+    // selects nothing in its stead.
+    selectId(QStringLiteral("5"));
+    p.searchFor(QStringLiteral("客0"));
+    EXPECT_EQ(p.page.selectedId(), QStringLiteral("5"));
+    p.searchFor(QStringLiteral("客1"));
+    EXPECT_EQ(p.page.selectedId(), QString());
 }
 
 TEST(HistoryPage, FailedReadIsReportedAndLeavesOneEmptyRow)
