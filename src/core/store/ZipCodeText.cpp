@@ -26,6 +26,17 @@ bool isSeparator(QChar c)
     }
 }
 
+// Written before a code ("〒100-0005"), never part of it.
+bool isPostalMark(QChar c)
+{
+    return c == QChar(0x3012) || c == QChar(0x3020) || c == QChar(0x3036);
+}
+
+bool isIgnored(QChar c)
+{
+    return isSeparator(c) || isPostalMark(c);
+}
+
 QChar asciiDigit(QChar c)
 {
     if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
@@ -40,7 +51,7 @@ QString normalized(const QString &typed)
     QString code;
     code.reserve(typed.size());
     for (const QChar c : typed) {
-        if (!isSeparator(c))
+        if (!isIgnored(c))
             code += asciiDigit(c);
     }
     return code;
@@ -64,7 +75,7 @@ bool looksLikeCode(const QString &typed)
         const QChar d = asciiDigit(c);
         if (d >= u'0' && d <= u'9')
             digit = true;
-        else if (!isSeparator(c))
+        else if (!isIgnored(c))
             return false;
     }
     return digit;

@@ -8,6 +8,7 @@
 #include "store/ZipCodes.h"
 #include "text/FieldList.h"
 #include "waybill/SingleDataLine.h"
+#include "zipcode/WholeZipCodeEntry.h"
 #include "zipcode/ZipCodeInput.h"
 #include "zipcode/ZipGuideDialog.h"
 
@@ -66,9 +67,11 @@ SenderEditDialog::SenderEditDialog(Session &session, ZipGuideDialog &zipGuide, Q
     mAccountRow = row({new QLabel(QStringLiteral("口座番号")),
                        row({mAccount[0], mAccount[1], mAccount[2]}, QStringLiteral("-"))});
 
-    mZip1 = addLineEdit("y_yubin1", 3);
+    // The first part takes a whole code typed or pasted into it, and splits it.
+    mZip1 = addLineEdit("y_yubin1");
     mZip2 = addLineEdit("y_yubin2", 4);
     mZip2->installEventFilter(this);
+    new WholeZipCodeEntry(mZip1, mZip2, session.dialogs());
     auto *zipSearch = new QPushButton(QStringLiteral("郵便番号検索"));
     zipSearch->setObjectName(QStringLiteral("ZipSearchButton"));
     mArea = new QComboBox;

@@ -7,14 +7,28 @@
 
 namespace ZipCodeInput {
 
-std::optional<QString> take(QLineEdit *first, QLineEdit *second)
+namespace {
+
+std::optional<QString> split(const QString &typed, QLineEdit *first, QLineEdit *second)
 {
-    const QString code = ZipCodeText::normalized(first->text() + second->text());
+    const QString code = ZipCodeText::normalized(typed);
     if (!ZipCodeText::isComplete(code))
         return std::nullopt;
     first->setText(code.left(3));
     second->setText(code.mid(3));
     return code;
+}
+
+} // namespace
+
+std::optional<QString> take(QLineEdit *first, QLineEdit *second)
+{
+    return split(first->text() + second->text(), first, second);
+}
+
+std::optional<QString> takeWhole(QLineEdit *first, QLineEdit *second)
+{
+    return split(first->text(), first, second);
 }
 
 std::optional<QString> takeOrTell(Dialogs &dialogs, QLineEdit *first, QLineEdit *second)

@@ -23,6 +23,9 @@ TEST(ZipCodeText, TypedCodesBecomeTheirDigits)
         {"１００ー０００５", "1000005", true, true}, // long-vowel mark typed for a hyphen
         {"100\u30000005", "1000005", true, true},    // ideographic space
         {" 100-0005 ", "1000005", true, true},
+        {"〒100-0005", "1000005", true, true}, // the postal mark written before it
+        {"〒 １００－０００５", "1000005", true, true},
+        {"〒", "", false, false},
         {"100-000", "100000", false, true},
         {"100-00051", "10000051", false, true},
         {"１００", "100", false, true},

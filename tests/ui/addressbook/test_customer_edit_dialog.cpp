@@ -27,15 +27,6 @@
 
 namespace {
 
-void typeText(QWidget *widget, const QString &text)
-{
-    widget->setFocus();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
-
 class CustomerEditTest : public ::testing::Test
 {
 protected:

@@ -12,6 +12,7 @@
 #include "zipcode/ZipGuideDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -233,7 +234,7 @@ TEST_F(SenderManagement, EditingLoadsTheSenderIntoDialogAndWaybillThenUpdates)
 TEST_F(SenderManagement, LimitsWhileTypingAndOnSave)
 {
     const std::pair<const char *, int> typed[] = {
-        {"y_yubin1", 3}, {"y_yubin2", 4}, {"tagkey1", 10}, {"tagkey2", 10}, {"tagkey3", 10}};
+        {"y_yubin2", 4}, {"tagkey1", 10}, {"tagkey2", 10}, {"tagkey3", 10}};
     for (const auto &[name, limit] : typed) {
         EXPECT_EQ(field(name)->maxLength(), limit) << name;
     }
@@ -319,6 +320,57 @@ TEST_F(SenderManagement, PaymentSlipEditionSavesAccountAndKeepsTheHiddenAddress)
                });
     EXPECT_EQ(senderRow("2"),
               QStringLiteral("会社名2;1000005;東京都;千代田区;;;03-1-2;00120;3;4567'8;"));
+}
+
+// The first postal-code field takes a whole code, typed or pasted, and splits
+// it into both fields, ready for the lookup in the second.
+TEST_F(SenderManagement, AWholeCodeInTheFirstFieldIsSplitIntoBoth)
+{
+    writeZipTable(mFolders.zipDbPath(), sampleZipRows());
+    struct Case
+    {
+        const char *text;
+        bool pasted;
+    };
+    const Case cases[] = {{"100-0005", false},
+                          {"1000005", false},
+                          {"〒100-0005", true},
+                          {"１００－０００５", true},
+                          {"〒 １０００００５", false}};
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        field("y_yubin1")->clear();
+        field("y_yubin2")->setText(QStringLiteral("9999"));
+        field("city")->clear();
+        if (c.pasted) {
+            QApplication::clipboard()->setText(text);
+            field("y_yubin1")->setFocus();
+            field("y_yubin1")->paste();
+        } else {
+            typeText(field("y_yubin1"), text);
+        }
+        EXPECT_EQ(field("y_yubin1")->text(), QStringLiteral("100")) << c.text;
+        EXPECT_EQ(field("y_yubin2")->text(), QStringLiteral("0005")) << c.text;
+        EXPECT_EQ(mEditor->focusWidget(), field("y_yubin2")) << c.text;
+        pressKey(field("y_yubin2"), Qt::Key_Return);
+        EXPECT_EQ(field("city")->text(), QStringLiteral("千代田区")) << c.text;
+    }
+    EXPECT_TRUE(mDialogs.shown().isEmpty());
+
+    // A first part alone goes on as before; more than that must make seven digits.
+    field("y_yubin2")->clear();
+    for (const char *firstPart : {"100", "〒100", "100-"}) {
+        field("y_yubin1")->setText(QString::fromUtf8(firstPart));
+        pressKey(field("y_yubin1"), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(mDialogs.shown().isEmpty());
+    field("y_yubin1")->clear();
+    typeText(field("y_yubin1"), QStringLiteral("1234"));
+    pressKey(field("y_yubin1"), Qt::Key_Tab);
+    EXPECT_EQ(mDialogs.shownTexts(),
+              QStringList{QStringLiteral("郵便番号は7桁の数字で入力してください。\r\n1234")});
+    EXPECT_EQ(field("y_yubin1")->text(), QStringLiteral("1234"));
+    EXPECT_EQ(mEditor->focusWidget(), field("y_yubin1"));
 }
 
 TEST_F(SenderManagement, PostalCodeFillsTheAddress)
