@@ -156,10 +156,9 @@ TEST(CliExchange, AShopsOrderExportImportsOneDestinationPerOrder)
                                 "#1002,1100,箸,山田 太郎,丸の内1-1,千代田区,100-0005,JP-13,\n")
                      .toUtf8());
     orders.close();
-    const CliResult run =
-        runCli(home.path(), {QStringLiteral("import"), QStringLiteral("--edition"),
-                             QStringLiteral("40"), orders.fileName(), QStringLiteral("--preset"),
-                             QStringLiteral("shopify")});
+    const CliResult run = runCli(
+        home.path(), {QStringLiteral("import"), QStringLiteral("--edition"), QStringLiteral("40"),
+                      orders.fileName(), QStringLiteral("--preset"), QStringLiteral("shopify")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(
         QStringLiteral("3 rows (2 mended, 1 merged into their order): 2 destinations added")))

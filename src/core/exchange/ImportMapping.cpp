@@ -56,9 +56,10 @@ const QList<Preset> &presets()
         {QStringLiteral("見出し名"),
          QStringLiteral("headings"),
          {{Name1,
-           {QStringLiteral("名前1"), QStringLiteral("氏名"), QStringLiteral("名前"),
-            QStringLiteral("お名前"), QStringLiteral("宛名"), QStringLiteral("お届け先氏名"),
-            QStringLiteral("送付先氏名"), QStringLiteral("姓+名"), QStringLiteral("会社名")}},
+           {QStringLiteral("名前1"), QStringLiteral("氏名"), QStringLiteral("姓+名"),
+            QStringLiteral("名字+名前"), QStringLiteral("名前"), QStringLiteral("お名前"),
+            QStringLiteral("宛名"), QStringLiteral("お届け先氏名"), QStringLiteral("送付先氏名"),
+            QStringLiteral("会社名")}},
           {Name2, {QStringLiteral("名前2"), QStringLiteral("部署名"), QStringLiteral("担当者")}},
           {ZipCode,
            {QStringLiteral("郵便番号"), QStringLiteral("〒"), QStringLiteral("お届け先郵便番号"),
@@ -129,7 +130,8 @@ const QList<Preset> &presets()
          QStringLiteral("rakuten"),
          {{Name1, {QStringLiteral("送付先姓+送付先名"), QStringLiteral("送付先名字+送付先名前")}},
           {ZipCode, {QStringLiteral("送付先郵便番号1+送付先郵便番号2")}},
-          {Prefecture, {QStringLiteral("送付先住所都道府県"), QStringLiteral("送付先住所：都道府県")}},
+          {Prefecture,
+           {QStringLiteral("送付先住所都道府県"), QStringLiteral("送付先住所：都道府県")}},
           {City, {QStringLiteral("送付先住所郡市区"), QStringLiteral("送付先住所：都市区")}},
           {Location,
            {QStringLiteral("送付先住所それ以降の住所"), QStringLiteral("送付先住所：町以降")}},
@@ -304,7 +306,8 @@ QString ImportMapping::toText() const
     QString text = QStringLiteral("見出し=%1\n").arg(mHasHeader ? 1 : 0);
     for (int field = 0; field < ImportFields::Count; ++field) {
         if (!mColumns[field].isEmpty())
-            text += QStringLiteral("%1=%2\n").arg(ImportFields::label(field), numbers(mColumns[field]));
+            text +=
+                QStringLiteral("%1=%2\n").arg(ImportFields::label(field), numbers(mColumns[field]));
     }
     if (mOrderColumn != NoColumn)
         text += QStringLiteral("%1=%2\n").arg(orderLabel()).arg(mOrderColumn + 1);
@@ -338,8 +341,7 @@ std::optional<ImportMapping> ImportMapping::fromText(const QString &text, const 
             return fail(QStringLiteral("知らない項目: ") + key);
         QList<int> columns;
         // A header text may itself hold a "+"; the whole value is tried first.
-        const QStringList parts =
-            header.contains(value) ? QStringList{value} : value.split(u'+');
+        const QStringList parts = header.contains(value) ? QStringList{value} : value.split(u'+');
         for (const QString &rawPart : parts) {
             const QString part = rawPart.trimmed();
             bool isNumber = false;

@@ -16,9 +16,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,22 +63,38 @@ CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs
 
     auto *mappingBox = new QGroupBox(QStringLiteral("項目の割り当て"));
     auto *form = new QFormLayout(mappingBox);
-    const auto addColumnBox = [&](const QString &label, const QString &name) {
+    const auto addColumnBox = [&](const QString &label, const QString &name,
+                                  QToolButton *join = nullptr) {
         auto *combo = new QComboBox;
         combo->setObjectName(name);
         // Wide enough to tell "Shipping Address1" from "Shipping Address2".
         combo->setMinimumContentsLength(18);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        form->addRow(label, combo);
+        auto *row = new QHBoxLayout;
+        row->addWidget(combo, 1);
+        if (join)
+            row->addWidget(join);
+        form->addRow(label, row);
         connect(combo, &QComboBox::currentIndexChanged, this, [this] {
             if (!mShowing)
                 refresh();
         });
         return combo;
     };
-    for (int field = 0; field < ImportFields::Count; ++field)
-        mFieldColumns[field] =
-            addColumnBox(ImportFields::label(field), QStringLiteral("field%1").arg(field + 1));
+    for (int field = 0; field < ImportFields::Count; ++field) {
+        auto *join = new QToolButton;
+        join->setText(QStringLiteral("＋"));
+        join->setToolTip(QStringLiteral("この項目に列をつなげます（姓と名、住所1と住所2など）"));
+        connect(join, &QToolButton::clicked, this, [this, field, join] {
+            QMenu menu;
+            for (int column = 0; column < mColumnNames.size(); ++column)
+                menu.addAction(mColumnNames[column], this,
+                               [this, field, column] { joinColumn(field, column); });
+            menu.exec(join->mapToGlobal(QPoint(0, join->height())));
+        });
+        mFieldColumns[field] = addColumnBox(ImportFields::label(field),
+                                            QStringLiteral("field%1").arg(field + 1), join);
+    }
     mOrderColumn = addColumnBox(ImportMapping::orderLabel(), QStringLiteral("orderColumn"));
     mOrderColumn->setToolTip(
         QStringLiteral("同じ注文番号の行を1件のお届け先にまとめ、商品名を商品名1～4に入れます。"));
@@ -234,6 +252,13 @@ void CsvImportWindow::selectColumns(QComboBox *combo, const QList<int> &columns)
         item = combo->count() - 1;
     }
     combo->setCurrentIndex(item);
+}
+
+void CsvImportWindow::joinColumn(int field, int column)
+{
+    QList<int> columns = mFieldColumns[field]->currentData().value<QList<int>>();
+    columns.append(column);
+    selectColumns(mFieldColumns[field], columns);
 }
 
 void CsvImportWindow::showMapping(const ImportMapping &mapping)

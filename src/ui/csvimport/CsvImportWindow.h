@@ -30,6 +30,8 @@ public:
 
     // False when the file cannot be read; the message was shown.
     bool openFile(const QString &path);
+    // Adds a column to the field's columns; the values are joined ("＋" beside the field).
+    void joinColumn(int field, int column);
     // Writes the rows that can be imported and closes; false when nothing was written.
     bool importRows();
 

@@ -8,7 +8,6 @@
 #include "printing/PrintRequest.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
-#include "render/PdfReplacement.h"
 #include "waybill/SingleDataLine.h"
 #include "waybill/WaybillComposer.h"
 

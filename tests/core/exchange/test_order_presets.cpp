@@ -37,11 +37,12 @@ TEST(OrderPresets, EachShopsOrderFileGivesTheDeliveryAddress)
         QStringList expected;
     } cases[] = {
         {"amazon",
-         QStringLiteral("order-id\torder-item-id\tbuyer-phone-number\tproduct-name\trecipient-name\t"
-                        "ship-address-1\tship-address-2\tship-address-3\tship-city\tship-state\t"
-                        "ship-postal-code\tship-country\n"
-                        "250-1\t7\t09012345678\t緑茶 100g\t山田 太郎\t神田1-2-3\tABCビル\t4階\t"
-                        "千代田区\t東京都\t101-0047\tJP\n"),
+         QStringLiteral(
+             "order-id\torder-item-id\tbuyer-phone-number\tproduct-name\trecipient-name\t"
+             "ship-address-1\tship-address-2\tship-address-3\tship-city\tship-state\t"
+             "ship-postal-code\tship-country\n"
+             "250-1\t7\t09012345678\t緑茶 100g\t山田 太郎\t神田1-2-3\tABCビル\t4階\t"
+             "千代田区\t東京都\t101-0047\tJP\n"),
          fields({{Name1, u"山田 太郎"},
                  {ZipCode, u"1010047"},
                  {Prefecture, u"東京都"},
@@ -96,9 +97,10 @@ TEST(OrderPresets, EachShopsOrderFileGivesTheDeliveryAddress)
                  {Notes, u"不在時は宅配ボックス"},
                  {Item1, u"煎茶"}})},
         {"yahoo",
-         QStringLiteral("OrderId,ShipLastName,ShipFirstName,ShipZipCode,ShipPrefecture,ShipCity,"
-                        "ShipAddress1,ShipAddress2,ShipPhoneNumber,TotalPrice\n"
-                        "store-1,伊藤,三郎,8100001,福岡県,福岡市中央区,天神1-1,,092-123-4567,2200\n"),
+         QStringLiteral(
+             "OrderId,ShipLastName,ShipFirstName,ShipZipCode,ShipPrefecture,ShipCity,"
+             "ShipAddress1,ShipAddress2,ShipPhoneNumber,TotalPrice\n"
+             "store-1,伊藤,三郎,8100001,福岡県,福岡市中央区,天神1-1,,092-123-4567,2200\n"),
          fields({{Name1, u"伊藤　三郎"},
                  {ZipCode, u"8100001"},
                  {Prefecture, u"福岡県"},
@@ -142,14 +144,13 @@ TEST(OrderPresets, JoinedColumnsAndTheOrderColumnSurviveTheTextForm)
     ASSERT_TRUE(mapping);
     EXPECT_EQ(mapping->columns(Name1), (QList<int>{1, 2}));
     EXPECT_EQ(mapping->orderColumn(), 0);
-    EXPECT_EQ(mapping->toText(),
-              QStringLiteral("見出し=1\n名前1=2+3\n郵便番号=4+5\n注文番号=1\n"));
+    EXPECT_EQ(mapping->toText(), QStringLiteral("見出し=1\n名前1=2+3\n郵便番号=4+5\n注文番号=1\n"));
 
     const auto again = ImportMapping::fromText(mapping->toText(), {});
     ASSERT_TRUE(again);
     EXPECT_EQ(again->toText(), mapping->toText());
-    const auto byName =
-        ImportMapping::fromText(QStringLiteral("名前1=送付先姓+送付先名\n注文番号=注文番号"), header);
+    const auto byName = ImportMapping::fromText(
+        QStringLiteral("名前1=送付先姓+送付先名\n注文番号=注文番号"), header);
     ASSERT_TRUE(byName);
     EXPECT_EQ(byName->columns(Name1), (QList<int>{1, 2}));
     EXPECT_EQ(byName->orderColumn(), 0);

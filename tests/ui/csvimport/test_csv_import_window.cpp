@@ -128,4 +128,21 @@ TEST_F(CsvImportWindowTest, AMarketplaceOrderFileIsMappedJoinedAndFoldedByOrder)
     EXPECT_EQ(again.orderColumn()->currentIndex(), 1);
 }
 
+TEST_F(CsvImportWindowTest, ColumnsJoinedByHandFeedOneField)
+{
+    const QString csv = writeCsv(QStringLiteral(
+        "名字,名前,郵便番号,住所1,住所2\r\n山田,花子,1000005,千代田区丸の内1-1,A棟\r\n"));
+    CsvImportWindow window(mDir.path(), 20, mDialogs);
+    ASSERT_TRUE(window.openFile(csv));
+    EXPECT_EQ(window.fieldColumn(ImportFields::Name1)->currentText(),
+              QStringLiteral("1: 名字 ＋ 2: 名前"));
+    window.fieldColumn(ImportFields::Location)->setCurrentIndex(0);
+    window.joinColumn(ImportFields::City, 4);
+    EXPECT_EQ(window.fieldColumn(ImportFields::City)->currentText(),
+              QStringLiteral("4: 住所1 ＋ 5: 住所2"));
+    ASSERT_TRUE(window.importRows());
+    EXPECT_EQ(tempText(),
+              QStringLiteral("山田　花子,,1000005,,千代田区丸の内1-1 A棟,,,,,,,,,,\r\n"));
+}
+
 } // namespace
