@@ -6,6 +6,7 @@
 #include "history/HistoryEntry.h"
 #include "platform/ErrorBoundary.h"
 #include "text/FieldList.h"
+#include "zipcode/WholeZipCodeEntry.h"
 
 #include "ui_RirekiEditDialog.h"
 
@@ -44,6 +45,8 @@ RirekiEditDialog::RirekiEditDialog(Session &session, QWidget *parent)
         mUi->StatusBar1->addWidget(panel, 1);
     }
     applyEdition();
+    new WholeZipCodeEntry(mUi->x_YUBIN1, mUi->x_YUBIN2, session.dialogs());
+    new WholeZipCodeEntry(mUi->y_yubin1, mUi->y_yubin2, session.dialogs());
     connect(mUi->operate_btn, &QPushButton::clicked, this, &RirekiEditDialog::save);
     connect(mUi->deleteBtn, &QPushButton::clicked, this, &RirekiEditDialog::deleteRow);
     connect(mUi->IconButton1, &QPushButton::clicked, this, &QDialog::reject);

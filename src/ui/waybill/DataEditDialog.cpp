@@ -7,6 +7,7 @@
 #include "text/FieldList.h"
 #include "waybill/SingleDataFile.h"
 #include "waybill/SingleDataLine.h"
+#include "zipcode/WholeZipCodeEntry.h"
 #include "zipcode/ZipGuideDialog.h"
 
 #include "ui_DataEditDialog.h"
@@ -47,6 +48,7 @@ DataEditDialog::DataEditDialog(Session &session, ZipGuideDialog &zipGuide,
     applyLayout();
 
     mUi->x_YUBIN2->installEventFilter(this);
+    new WholeZipCodeEntry(mUi->x_YUBIN1, mUi->x_YUBIN2, session.dialogs());
     connect(mUi->operate_btn, &QPushButton::clicked, this, &DataEditDialog::save);
     connect(mUi->IconButton1, &QPushButton::clicked, this, &QDialog::reject);
     connect(mUi->Button1, &QPushButton::clicked, this, &DataEditDialog::clearAll);

@@ -309,4 +309,33 @@ TEST(RirekiEditDialogAlone, CashOnDeliveryAmountAndAnUnlistedTimeSlotSurviveASav
     EXPECT_EQ(entry->value(QStringLiteral("timeselect")), QStringLiteral("19時～21時"));
 }
 
+// Both postal codes of a history row take a whole code typed into their first field.
+TEST(RirekiEditDialogAlone, AWholePostalCodeInTheFirstFieldIsSplitAndSaved)
+{
+    HistoryDesk desk(40);
+    desk.add({40, "2024-06-02", "井川", "沖縄県", "098-1-1", "", "", "酒", "", "", ""});
+    RirekiEditDialog dialog(desk.session);
+    QTimer::singleShot(0, &dialog, [&] {
+        const auto field = [&](const char *name) {
+            return dialog.findChild<QLineEdit *>(QString::fromLatin1(name));
+        };
+        for (const auto &[first, second] : {std::pair{"x_YUBIN1", "x_YUBIN2"},
+                                            std::pair{"y_yubin1", "y_yubin2"}}) {
+            field(first)->clear();
+            typeText(field(first), QStringLiteral("１００－０００５"));
+            EXPECT_EQ(field(first)->text(), QStringLiteral("100")) << first;
+            EXPECT_EQ(field(second)->text(), QStringLiteral("0005")) << first;
+        }
+        dialog.findChild<QAbstractButton *>(QStringLiteral("operate_btn"))->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    EXPECT_EQ(dialog.openRow(1), QDialog::Accepted);
+    const std::optional<HistoryEntry> entry =
+        HistoryEntry::read(desk.session.folders().membersDbPath(), 1);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->value(QStringLiteral("zipcode")), QStringLiteral("1000005"));
+    EXPECT_EQ(entry->value(QStringLiteral("szipcode")), QStringLiteral("1000005"));
+}
+
 } // namespace

@@ -337,6 +337,15 @@ TEST(DataEditDialog, PostalCodeFillsTheAddressOnEnterAndOnLeaving)
         bench.field("x_YUBIN2")->setText(QStringLiteral("0005"));
         leave(bench.field("x_YUBIN2"));
         EXPECT_EQ(bench.field("x_address1")->text(), QStringLiteral("宇都宮市千代田町"));
+
+        // A whole code typed into the first field is split, ready for the lookup.
+        bench.field("x_YUBIN1")->clear();
+        bench.field("x_YUBIN2")->clear();
+        typeText(bench.field("x_YUBIN1"), QStringLiteral("〒100-0005"));
+        EXPECT_EQ(bench.field("x_YUBIN1")->text(), QStringLiteral("100"));
+        EXPECT_EQ(bench.field("x_YUBIN2")->text(), QStringLiteral("0005"));
+        pressKey(bench.field("x_YUBIN2"), Qt::Key_Return);
+        EXPECT_EQ(bench.field("x_address1")->text(), QStringLiteral("千代田区丸の内"));
     });
 }
 
