@@ -113,7 +113,9 @@ const QList<Preset> &presets()
         // The order and shipping CSVs of EC-CUBE 4 with their default columns.
         {QStringLiteral("EC-CUBE 4（受注・出荷CSV）"),
          QStringLiteral("eccube"),
-         {{Name1, {QStringLiteral("配送先_お名前(姓)+配送先_お名前(名)")}},
+         {{Name1,
+           {QStringLiteral("配送先_お名前(姓)+配送先_お名前(名)"),
+            QStringLiteral("配送先_お名前(姓)")}},
           {Name2, {QStringLiteral("配送先_会社名")}},
           {ZipCode, {QStringLiteral("配送先_郵便番号")}},
           {Prefecture, {QStringLiteral("配送先_都道府県(名称)")}},

@@ -257,6 +257,8 @@ void CsvImportWindow::selectColumns(QComboBox *combo, const QList<int> &columns)
 void CsvImportWindow::joinColumn(int field, int column)
 {
     QList<int> columns = mFieldColumns[field]->currentData().value<QList<int>>();
+    if (columns.contains(column))
+        return;
     columns.append(column);
     selectColumns(mFieldColumns[field], columns);
 }

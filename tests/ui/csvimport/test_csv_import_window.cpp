@@ -138,6 +138,7 @@ TEST_F(CsvImportWindowTest, ColumnsJoinedByHandFeedOneField)
               QStringLiteral("1: 名字 ＋ 2: 名前"));
     window.fieldColumn(ImportFields::Location)->setCurrentIndex(0);
     window.joinColumn(ImportFields::City, 4);
+    window.joinColumn(ImportFields::City, 4); // once is enough
     EXPECT_EQ(window.fieldColumn(ImportFields::City)->currentText(),
               QStringLiteral("4: 住所1 ＋ 5: 住所2"));
     ASSERT_TRUE(window.importRows());
