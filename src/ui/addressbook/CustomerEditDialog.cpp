@@ -100,6 +100,8 @@ void CustomerEditDialog::setMode(const QString &mode, const QString &id, const Q
     mStatus[2]->setText(marker);
     mUi->deleteButton->setEnabled(!id.isEmpty());
     setWindowTitle(QApplication::applicationDisplayName());
+    // The dialog is kept between uses and would start where it was closed.
+    mUi->namae1->setFocus();
 }
 
 int CustomerEditDialog::destinationId() const

@@ -334,6 +334,25 @@ TEST_F(CustomerEditTest, CancelChangesNothing)
     EXPECT_EQ(field("namae1")->text(), QString());
 }
 
+// The dialog is kept between uses: each opening starts typing at the name,
+// not on the button that closed it last time.
+TEST_F(CustomerEditTest, EveryOpeningStartsAtTheFirstName)
+{
+    const std::function<int()> openings[] = {
+        [&] { return mDialog->openNew(QString()); },
+        [&] { return mDialog->openNew(QString()); },
+        [&] { return mDialog->openFromHistory(DestinationPrefill()); },
+    };
+    for (const std::function<int()> &open : openings) {
+        QWidget *focused = nullptr;
+        withDialog(open, [&] {
+            focused = mDialog->focusWidget();
+            child<QPushButton>("cancelButton")->setFocus();
+        });
+        EXPECT_EQ(focused, field("namae1"));
+    }
+}
+
 TEST_F(CustomerEditTest, HistoryValuesOpenTheDialogForANewOrTheStoredDestination)
 {
     useEdition(30);
