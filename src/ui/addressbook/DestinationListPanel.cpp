@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "platform/ErrorBoundary.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,6 +92,18 @@ void DestinationListPanel::setContextActions(const QList<QAction *> &actions)
     for (QAction *action : mList->actions())
         mList->removeAction(action);
     mList->addActions(actions);
+}
+
+void DestinationListPanel::repeatCommands(const QAction *newEntry, const QAction *edit)
+{
+    const auto follow = [](QPushButton *button, const QAction *action) {
+        button->setText(action->text());
+        connect(action, &QAction::changed, button, [button, action] {
+            button->setText(action->text());
+        });
+    };
+    follow(mNewButton, newEntry);
+    follow(mEditButton, edit);
 }
 
 int DestinationListPanel::selectedIndex() const

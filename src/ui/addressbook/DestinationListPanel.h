@@ -45,6 +45,9 @@ public:
     void setPageShower(std::function<bool()> shower) { mPageShower = std::move(shower); }
     // The list's context menu, in the order given (separators included).
     void setContextActions(const QList<QAction *> &actions);
+    // The new and edit buttons below the list carry the captions of the
+    // commands they repeat, which are worded per edition.
+    void repeatCommands(const QAction *newEntry, const QAction *edit);
 
     QTreeView *list() const { return mList; }
     QLineEdit *searchField() const { return mSearch; }

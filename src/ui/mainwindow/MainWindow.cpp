@@ -190,6 +190,8 @@ void MainWindow::connectDestinationDialogs()
             &DestinationListPanel::newDestination);
     connect(enable("ActionAtesakiEdit"), &QAction::triggered, mDestinations,
             &DestinationListPanel::editSelected);
+    mDestinations->repeatCommands(mActions->action(QStringLiteral("ActionNewAtesaki")),
+                                  mActions->action(QStringLiteral("ActionAtesakiEdit")));
     connect(enable("Actionitemchange"), &QAction::triggered, this, [this] {
         QCheckBox *fixed = mPrintSettings->itemFixBox();
         // The sender the waybill shows: the selected one, or the first.

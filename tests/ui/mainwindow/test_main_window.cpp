@@ -130,6 +130,24 @@ TEST(MainWindowPresentation, EditionControlsFollowTheTable)
     window.close();
 }
 
+// A payment slip's list is one of payers: the buttons under it say so, as the
+// menu commands they repeat do.
+TEST(MainWindowPresentation, ListButtonsCarryTheEditionsCommandWording)
+{
+    TempDataHome home;
+    QTemporaryDir install;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("tamsel_xe2"), install.path(), &dialogs);
+    window.show();
+    QApplication::processEvents();
+    const auto caption = [&](const char *name) {
+        return window.findChild<QPushButton *>(QLatin1String(name))->text();
+    };
+    EXPECT_EQ(caption("Button42"), QStringLiteral("ご依頼人を新規登録"));
+    EXPECT_EQ(caption("Button44"), QStringLiteral("選択中のご依頼人を修正"));
+    window.close();
+}
+
 } // namespace
 
 namespace {
