@@ -10,8 +10,9 @@ class DesktopShell
 public:
     virtual ~DesktopShell() = default;
 
-    // A web address ("https://...") or a file, in the program the desktop opens it with.
-    virtual void open(const QString &target) = 0;
-    // A folder, in the file manager.
-    virtual void explore(const QString &folder) = 0;
+    // A web address ("https://...") or a file, in the program the desktop opens
+    // it with; false when the desktop has no program for it.
+    virtual bool open(const QString &target) = 0;
+    // A folder, in the file manager; false when the desktop has none.
+    virtual bool explore(const QString &folder) = 0;
 };

@@ -1,11 +1,13 @@
 #include "app/ScriptedShell.h"
 
-void ScriptedShell::open(const QString &target)
+bool ScriptedShell::open(const QString &target)
 {
     mRequests.append(QStringLiteral("open ") + target);
+    return !mOpensNothing;
 }
 
-void ScriptedShell::explore(const QString &folder)
+bool ScriptedShell::explore(const QString &folder)
 {
     mRequests.append(QStringLiteral("explore ") + folder);
+    return !mOpensNothing;
 }

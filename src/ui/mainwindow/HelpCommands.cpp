@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/DesktopShell.h"
+#include "app/Dialogs.h"
 #include "app/VendorPages.h"
 #include "mainwindow/MainActions.h"
 
@@ -9,10 +10,11 @@
 #include <QDialog>
 
 HelpCommands::HelpCommands(const MainActions &actions, const VendorPages &pages,
-                           const AppFolders &folders, DesktopShell &shell, QDialog &about,
-                           QObject *parent)
+                           const AppFolders &folders, DesktopShell &shell, Dialogs &dialogs,
+                           QDialog &about, QObject *parent)
     : QObject(parent)
     , mShell(shell)
+    , mDialogs(dialogs)
 {
     connectOpen(actions, "ActionHelp", pages.onlineHelp, &DesktopShell::open);
     connectOpen(actions, "ActionHelpoffline", pages.offlineHelp, &DesktopShell::open);
@@ -26,9 +28,16 @@ HelpCommands::HelpCommands(const MainActions &actions, const VendorPages &pages,
 }
 
 void HelpCommands::connectOpen(const MainActions &actions, const char *command,
-                               const QString &target, void (DesktopShell::*how)(const QString &))
+                               const QString &target, bool (DesktopShell::*how)(const QString &))
 {
     QAction *action = actions.action(QString::fromLatin1(command));
     action->setEnabled(!target.isEmpty());
-    connect(action, &QAction::triggered, this, [this, target, how] { (mShell.*how)(target); });
+    connect(action, &QAction::triggered, this, [this, target, how] {
+        // A desktop without a browser or file manager would leave the click unanswered.
+        if (!(mShell.*how)(target))
+            mDialogs.messageBox(QStringLiteral("確認"),
+                                QStringLiteral("開くためのプログラムが見つからないため、"
+                                               "次の場所を開けませんでした。\r\n") +
+                                    target);
+    });
 }

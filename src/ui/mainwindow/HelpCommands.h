@@ -4,22 +4,26 @@
 
 struct AppFolders;
 class DesktopShell;
+class Dialogs;
 class MainActions;
 class QDialog;
 struct VendorPages;
 
 // The help menu's own commands: online and offline help, the install and
 // work folders, the home page and the about box. A command with no page to
-// open for the edition stays greyed.
+// open for the edition stays greyed; one the desktop cannot open says so and
+// names the page or folder.
 class HelpCommands : public QObject
 {
 public:
     HelpCommands(const MainActions &actions, const VendorPages &pages, const AppFolders &folders,
-                 DesktopShell &shell, QDialog &about, QObject *parent = nullptr);
+                 DesktopShell &shell, Dialogs &dialogs, QDialog &about,
+                 QObject *parent = nullptr);
 
 private:
     void connectOpen(const MainActions &actions, const char *command, const QString &target,
-                     void (DesktopShell::*how)(const QString &));
+                     bool (DesktopShell::*how)(const QString &));
 
     DesktopShell &mShell;
+    Dialogs &mDialogs;
 };

@@ -164,7 +164,7 @@ void MainWindow::connectHelp()
     auto *about =
         new VersionInfoDialog(QApplication::applicationDisplayName(), VersionBlock::program(),
                               pages.productPage, windowIcon().pixmap(64), mShell, this);
-    new HelpCommands(*mActions, pages, mSession.folders(), mShell, *about, this);
+    new HelpCommands(*mActions, pages, mSession.folders(), mShell, mDialogs, *about, this);
 }
 
 void MainWindow::connectDestinationDialogs()

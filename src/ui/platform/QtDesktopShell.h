@@ -8,6 +8,6 @@
 class QtDesktopShell : public DesktopShell
 {
 public:
-    void open(const QString &target) override;
-    void explore(const QString &folder) override;
+    bool open(const QString &target) override;
+    bool explore(const QString &folder) override;
 };

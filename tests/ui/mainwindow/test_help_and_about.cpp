@@ -75,6 +75,29 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"vindra_xe2", "vindra"}, HelpCase{"draymo_xe2", "draymo"},
                       HelpCase{"quenlo_xe2", "quenlo"}, HelpCase{"ferrowe_xe2", ""}));
 
+// A desktop without a browser or file manager: the command says what it could
+// not open instead of doing nothing.
+TEST(HelpCommands, WhatTheDesktopCannotOpenIsNamedInAMessage)
+{
+    TempDataHome home;
+    ScriptedDialogs dialogs;
+    ScriptedShell shell;
+    shell.setOpensNothing(true);
+    QApplication::setApplicationDisplayName(Editions::programTitle());
+    MainWindow window(QStringLiteral("tamsel_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs,
+                      &shell);
+    dialogs.clearShown();
+    window.actions().action(QStringLiteral("ActionHelpoffline"))->trigger();
+    window.actions().action(QStringLiteral("ActionWorkdir"))->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    const QString cannot =
+        QStringLiteral("開くためのプログラムが見つからないため、次の場所を開けませんでした。\r\n");
+    EXPECT_EQ(dialogs.shown()[0].heading, QStringLiteral("確認"));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              cannot + QStringLiteral(ORVANEL_DIST_DIR "/help/tamsel/index.html"));
+    EXPECT_EQ(dialogs.shown()[1].text, cannot + window.session().folders().work);
+}
+
 TEST(VendorPages, OnlineHelpOnTheSiteOrElseTheInstalledPage)
 {
     const EditionInfo &vindra = Editions::byCode(30);
