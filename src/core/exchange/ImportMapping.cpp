@@ -145,7 +145,6 @@ const QList<Preset> &presets()
         {QStringLiteral("Yahoo!ショッピング（注文データ）"),
          QStringLiteral("yahoo"),
          {{Name1, {QStringLiteral("ShipLastName+ShipFirstName"), QStringLiteral("ShipName")}},
-          {Name2, {QStringLiteral("ShipCompanyName")}},
           {ZipCode, {QStringLiteral("ShipZipCode")}},
           {Prefecture, {QStringLiteral("ShipPrefecture")}},
           {City, {QStringLiteral("ShipCity")}},
