@@ -281,14 +281,29 @@ TEST_F(HistoryRowsWindow, CopyToTheAddressBookFillsTheDestinationDialog)
 
 // Edition 30 keeps its cash-on-delivery amount in daibiki, and a time slot its
 // hidden list does not offer stays as it was recorded.
+// Opens history row 1 in the edit dialog, lets edit change it, saves, and
+// reads the row back.
+std::optional<HistoryEntry> editAndSave(HistoryDesk &desk,
+                                        const std::function<void(RirekiEditDialog &)> &edit)
+{
+    RirekiEditDialog dialog(desk.session);
+    QTimer::singleShot(0, &dialog, [&] {
+        edit(dialog);
+        dialog.findChild<QAbstractButton *>(QStringLiteral("operate_btn"))->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    EXPECT_EQ(dialog.openRow(1), QDialog::Accepted);
+    return HistoryEntry::read(desk.session.folders().membersDbPath(), 1);
+}
+
 TEST(RirekiEditDialogAlone, CashOnDeliveryAmountAndAnUnlistedTimeSlotSurviveASave)
 {
     HistoryDesk desk(30);
     desk.add({30, "2024-06-02", "井川", "沖縄県", "098-1-1", "", "", "酒", "", "", "5000"});
     SQLiteDatabase(desk.session.folders().membersDbPath())
         .execSQL(QStringLiteral("UPDATE sender SET timeselect='19時～21時'"));
-    RirekiEditDialog dialog(desk.session);
-    QTimer::singleShot(0, &dialog, [&] {
+    const std::optional<HistoryEntry> entry = editAndSave(desk, [](RirekiEditDialog &dialog) {
         auto *amount = dialog.findChild<QLineEdit *>(QStringLiteral("z_kingaku"));
         EXPECT_EQ(amount->text(), QStringLiteral("5000"));
         EXPECT_TRUE(amount->isVisibleTo(&dialog));
@@ -296,13 +311,7 @@ TEST(RirekiEditDialogAlone, CashOnDeliveryAmountAndAnUnlistedTimeSlotSurviveASav
                   QStringLiteral("代金引換額"));
         EXPECT_FALSE(
             dialog.findChild<QWidget *>(QStringLiteral("timeSelect"))->isVisibleTo(&dialog));
-        dialog.findChild<QAbstractButton *>(QStringLiteral("operate_btn"))->click();
-        if (dialog.isVisible())
-            dialog.reject();
     });
-    EXPECT_EQ(dialog.openRow(1), QDialog::Accepted);
-    const std::optional<HistoryEntry> entry =
-        HistoryEntry::read(desk.session.folders().membersDbPath(), 1);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->value(QStringLiteral("daibiki")), QStringLiteral("5000"));
     EXPECT_TRUE(entry->value(QStringLiteral("uriage")).isEmpty());
@@ -314,25 +323,18 @@ TEST(RirekiEditDialogAlone, AWholePostalCodeInTheFirstFieldIsSplitAndSaved)
 {
     HistoryDesk desk(40);
     desk.add({40, "2024-06-02", "井川", "沖縄県", "098-1-1", "", "", "酒", "", "", ""});
-    RirekiEditDialog dialog(desk.session);
-    QTimer::singleShot(0, &dialog, [&] {
+    const std::optional<HistoryEntry> entry = editAndSave(desk, [](RirekiEditDialog &dialog) {
         const auto field = [&](const char *name) {
             return dialog.findChild<QLineEdit *>(QString::fromLatin1(name));
         };
-        for (const auto &[first, second] : {std::pair{"x_YUBIN1", "x_YUBIN2"},
-                                            std::pair{"y_yubin1", "y_yubin2"}}) {
+        for (const auto &[first, second] :
+             {std::pair{"x_YUBIN1", "x_YUBIN2"}, std::pair{"y_yubin1", "y_yubin2"}}) {
             field(first)->clear();
             typeText(field(first), QStringLiteral("１００－０００５"));
             EXPECT_EQ(field(first)->text(), QStringLiteral("100")) << first;
             EXPECT_EQ(field(second)->text(), QStringLiteral("0005")) << first;
         }
-        dialog.findChild<QAbstractButton *>(QStringLiteral("operate_btn"))->click();
-        if (dialog.isVisible())
-            dialog.reject();
     });
-    EXPECT_EQ(dialog.openRow(1), QDialog::Accepted);
-    const std::optional<HistoryEntry> entry =
-        HistoryEntry::read(desk.session.folders().membersDbPath(), 1);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->value(QStringLiteral("zipcode")), QStringLiteral("1000005"));
     EXPECT_EQ(entry->value(QStringLiteral("szipcode")), QStringLiteral("1000005"));
