@@ -1,5 +1,6 @@
 #include "history/HistoryChange.h"
 
+#include "history/HistoryEntry.h"
 #include "store/SQLiteDatabase.h"
 
 HistoryLengths HistoryChange::lengths() const
@@ -9,8 +10,7 @@ HistoryLengths HistoryChange::lengths() const
 
 void HistoryChange::write(const QString &membersPath, int id, int edition) const
 {
-    const QString amountColumn =
-        edition == 30 ? QStringLiteral("daibiki") : QStringLiteral("uriage");
+    const QString amountColumn = HistoryEntry::amountColumn(edition);
     const QString sql =
         QStringLiteral("UPDATE sender SET NUMBER=?,namae1=?,zipcode=?,address1=?,address2=?,"
                        "address3=?,tel=?,itemname1=?,itemname2=?,itemname3=?,itemname4=?,"

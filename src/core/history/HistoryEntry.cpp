@@ -41,5 +41,10 @@ void HistoryEntry::remove(const QString &membersPath, int id)
 
 QString HistoryEntry::amount(int edition) const
 {
-    return value(edition == 30 ? QStringLiteral("daibiki") : QStringLiteral("uriage"));
+    return value(amountColumn(edition));
+}
+
+QString HistoryEntry::amountColumn(int edition)
+{
+    return edition == 30 || edition == 60 ? QStringLiteral("daibiki") : QStringLiteral("uriage");
 }

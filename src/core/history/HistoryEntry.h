@@ -17,8 +17,10 @@ public:
 
     // The text of a column of the row by name, in any case; empty for NULL.
     QString value(const QString &column) const { return mValues.value(column.toUpper()); }
-    // The amount the edition keeps in the row: daibiki in edition 30, uriage otherwise.
+    // The amount the edition keeps in the row: the cash-on-delivery amount
+    // (daibiki) in the editions whose papers collect it, 30 and 60; uriage otherwise.
     QString amount(int edition) const;
+    static QString amountColumn(int edition);
 
 private:
     QHash<QString, QString> mValues; // by upper-cased column name

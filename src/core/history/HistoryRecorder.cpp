@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "history/HistoryEntry.h"
 #include "history/HistoryJob.h"
 #include "history/HistoryLengths.h"
 #include "text/FieldList.h"
@@ -51,7 +52,8 @@ QVariantList HistoryRecorder::row(const PrintDate &printDate, const QDate &today
 {
     const int edition = mSession.editionCode();
     const QString uriage = edition == 10 ? line(L::Uriage) : QString();
-    const QString daibiki = edition == 30 ? line(L::Daibiki) : QString();
+    const QString daibiki =
+        HistoryEntry::amountColumn(edition) == u"daibiki" ? line(L::Daibiki) : QString();
     const QDate date = printDate.suppressed ? today : printDate.date;
 
     const QStringList values{QString(),

@@ -81,7 +81,7 @@ TEST(HistoryRecorder, AmountsAreKeptForTheEditionsThatPrintThem)
         int edition;
         QString uriage;
         QString daibiki;
-    } cases[] = {{10, "1200", ""}, {20, "", ""}, {30, "", "3400"}, {50, "", ""}, {60, "", ""}};
+    } cases[] = {{10, "1200", ""}, {20, "", ""}, {30, "", "3400"}, {50, "", ""}, {60, "", "3400"}};
     for (const auto &c : cases) {
         Desk desk(c.edition);
         desk.session.singleData[L::Uriage] = QStringLiteral("1200");

@@ -26,7 +26,8 @@ TEST(HistoryRows, ReprintPutsTheRowsAmountWhereTheEditionPrintsIt)
         int edition;
         int line;
         const char *amount;
-    } cases[] = {{10, L::Uriage, "1200"}, {30, L::Daibiki, "5000"}, {40, L::Daibiki, "1200"}};
+    } cases[] = {{10, L::Uriage, "1200"}, {30, L::Daibiki, "5000"}, {40, L::Daibiki, "1200"},
+                 {60, L::Daibiki, "5000"}};
     for (const auto &c : cases) {
         HistoryDesk desk(c.edition);
         desk.add({c.edition, "2024-05-01", "井上", "京都府", "075--1111", "2024/3/15", "B-1",
