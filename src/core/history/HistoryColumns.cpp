@@ -32,6 +32,7 @@ QString column6Heading(int edition)
     case 20:
         return QStringLiteral("配達希望日");
     case 30:
+    case 60:
         return QStringLiteral("代金引換額");
     case 40:
         return QStringLiteral("お届け日");
@@ -56,6 +57,7 @@ QString column6(const QStringList &fields, int edition)
     case 10:
         return fields.value(Uriage);
     case 30:
+    case 60:
         return fields.value(Daibiki);
     case 20:
     case 40:
@@ -76,7 +78,7 @@ QStringList HistoryColumns::headings(int edition)
             QStringLiteral("住　所"),
             QStringLiteral("電話番号"),
             column6Heading(edition),
-            edition == 60 ? QString() : QStringLiteral("伝票番号"),
+            QStringLiteral("伝票番号"),
             edition == 10 ? QStringLiteral("通信欄") : QStringLiteral("品名"),
             QStringLiteral("利用者ID")};
 }
@@ -104,7 +106,7 @@ QStringList HistoryColumns::cells(const QStringList &fields, int edition)
 bool HistoryColumns::rightAligned(int column, int edition)
 {
     if (column == 6)
-        return edition == 10 || edition == 30 || edition == 40;
+        return edition == 10 || edition == 30 || edition == 40 || edition == 60;
     if (column == 7)
         return edition == 10 || edition == 40;
     return false;

@@ -25,6 +25,7 @@ QString sortColumn(int column, int edition)
         case 10:
             return QStringLiteral("uriage");
         case 30:
+        case 60:
             return QStringLiteral("daibiki");
         case 20:
         case 40:

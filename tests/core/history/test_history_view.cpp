@@ -66,7 +66,7 @@ TEST(HistorySort, ArrowsAndOrderClauses)
         {6, 10, " order by uriage desc"},
         {16, 30, " order by daibiki asc"},
         {6, 40, " order by arrivedate desc"},
-        {6, 60, ""},
+        {6, 60, " order by daibiki desc"},
         {17, 60, " order by number asc"},
         {19, 20, " order by userid asc"},
         {0, 20, ""},
@@ -147,6 +147,8 @@ TEST(HistoryColumns, CellsByEdition)
 {
     HistoryDesk desk(20);
     desk.addSample();
+    desk.add(
+        {60, "2024-06-04", "岡田", "愛知県", "052-1-1", "/12/24", "F-1", "皿", "10", "", "12800"});
     const QString path = desk.session.folders().membersDbPath();
     const auto row = [&](int edition, int id) {
         for (const QStringList &cells :
@@ -168,6 +170,7 @@ TEST(HistoryColumns, CellsByEdition)
         {20, 2, 6, ""},                       // "//" holds no date
         {20, 3, 6, "12/1"},   {30, 5, 6, ""}, // a cash-on-delivery amount of 0
         {30, 6, 6, "5000"},   {10, 7, 6, ""}, // an amount of 0
+        {60, 8, 6, "12800"},  {60, 8, 7, "F-1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -181,18 +184,17 @@ TEST(HistoryColumns, HeadingsAndAlignmentByEdition)
               (QStringList{"No", "送付日", "お名前", "住　所", "電話番号", "金額", "伝票番号",
                            "通信欄", "利用者ID"}));
     EXPECT_EQ(HistoryColumns::headings(50).value(5), QStringLiteral("希望お届け日"));
-    EXPECT_EQ(HistoryColumns::headings(60).mid(5, 3), (QStringList{"", "", "品名"}));
+    // Edition 60's papers collect cash on delivery and carry a waybill number.
+    EXPECT_EQ(HistoryColumns::headings(60).mid(5, 3),
+              (QStringList{"代金引換額", "伝票番号", "品名"}));
 
     const struct
     {
         int edition;
         bool column6;
         bool column7;
-    } cases[] = {{10, true, true},
-                 {20, false, false},
-                 {30, true, false},
-                 {40, true, true},
-                 {50, false, false}};
+    } cases[] = {{10, true, true}, {20, false, false}, {30, true, false},
+                 {40, true, true}, {50, false, false}, {60, true, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.edition);
         EXPECT_EQ(HistoryColumns::rightAligned(6, c.edition), c.column6);
