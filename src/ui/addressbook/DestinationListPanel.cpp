@@ -98,9 +98,8 @@ void DestinationListPanel::repeatCommands(const QAction *newEntry, const QAction
 {
     const auto follow = [](QPushButton *button, const QAction *action) {
         button->setText(action->text());
-        connect(action, &QAction::changed, button, [button, action] {
-            button->setText(action->text());
-        });
+        connect(action, &QAction::changed, button,
+                [button, action] { button->setText(action->text()); });
     };
     follow(mNewButton, newEntry);
     follow(mEditButton, edit);

@@ -17,8 +17,7 @@ class HelpCommands : public QObject
 {
 public:
     HelpCommands(const MainActions &actions, const VendorPages &pages, const AppFolders &folders,
-                 DesktopShell &shell, Dialogs &dialogs, QDialog &about,
-                 QObject *parent = nullptr);
+                 DesktopShell &shell, Dialogs &dialogs, QDialog &about, QObject *parent = nullptr);
 
 private:
     void connectOpen(const MainActions &actions, const char *command, const QString &target,

@@ -26,7 +26,9 @@ TEST(HistoryRows, ReprintPutsTheRowsAmountWhereTheEditionPrintsIt)
         int edition;
         int line;
         const char *amount;
-    } cases[] = {{10, L::Uriage, "1200"}, {30, L::Daibiki, "5000"}, {40, L::Daibiki, "1200"},
+    } cases[] = {{10, L::Uriage, "1200"},
+                 {30, L::Daibiki, "5000"},
+                 {40, L::Daibiki, "1200"},
                  {60, L::Daibiki, "5000"}};
     for (const auto &c : cases) {
         HistoryDesk desk(c.edition);
