@@ -82,8 +82,14 @@ void apply(QMainWindow *window, const EditionPresentation &p, const QString &ins
     if (!p.iconFile.isEmpty() && QFileInfo::exists(images + p.iconFile))
         QApplication::setWindowIcon(QIcon(images + p.iconFile));
     if (!p.pictureControl.isEmpty()) {
+        const QPixmap pixmap(images + p.pictureFile);
         if (auto *picture = window->findChild<QLabel *>(p.pictureControl))
-            picture->setPixmap(QPixmap(images + p.pictureFile));
+            picture->setPixmap(pixmap);
+        // Where the picture goes to a hidden control (editions 20 and 30), the
+        // shown one has no picture of its own to show but the edition's.
+        if (auto *shown = window->findChild<QLabel *>(p.shownControl);
+            shown && shown->pixmap().isNull())
+            shown->setPixmap(pixmap);
         forEachNamed(window, p.shownControl, [](QObject *o) { setShown(o, true); });
     }
     for (const EditionPresentation::Caption &caption : p.captions)

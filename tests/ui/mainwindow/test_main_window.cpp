@@ -130,6 +130,29 @@ TEST(MainWindowPresentation, EditionControlsFollowTheTable)
     window.close();
 }
 
+// Every edition's header shows its picture, also the two whose picture goes to
+// the hidden payment-slip control.
+TEST(MainWindowPresentation, TheHeaderShowsTheEditionsPicture)
+{
+    const struct
+    {
+        const char *exe;
+        const char *control;
+    } cases[] = {{"tamsel_xe2", "imageTamsel"}, {"orbeni_xe2", "ImageOrbeni"},
+                 {"vindra_xe2", "ImageVindra"}, {"draymo_xe2", "ImageDraymo"},
+                 {"quenlo_xe2", "ImageQuenlo"}, {"ferrowe_xe2", "ImageFerrowe"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.exe);
+        TempDataHome home;
+        ScriptedDialogs dialogs;
+        MainWindow window(QString::fromLatin1(c.exe), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+        const auto *picture = window.findChild<QLabel *>(QString::fromLatin1(c.control));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->isHidden());
+        EXPECT_FALSE(picture->pixmap().isNull());
+    }
+}
+
 // A payment slip's list is one of payers: the buttons under it say so, as the
 // menu commands they repeat do.
 TEST(MainWindowPresentation, ListButtonsCarryTheEditionsCommandWording)
