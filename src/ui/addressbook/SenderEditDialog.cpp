@@ -330,6 +330,11 @@ bool SenderEditDialog::eventFilter(QObject *watched, QEvent *event)
             lookupZipCode();
             return true;
         }
+    } else if (watched == mZip2 && event->type() == QEvent::FocusOut && mCity->text().isEmpty() &&
+               ZipCodeInput::take(mZip1, mZip2)) {
+        // Leaving a whole code by Tab or mouse fills an empty address, as the
+        // destination and waybill dialogs do; a typed address is kept.
+        lookupZipCode();
     }
     return QDialog::eventFilter(watched, event);
 }

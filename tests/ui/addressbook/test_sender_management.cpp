@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,6 +426,27 @@ TEST_F(SenderManagement, PostalCodeFillsTheAddress)
                                 field("location")->text(),
                                 field("building")->text()};
     EXPECT_EQ(filled, (QStringList{"190", "0100", "東京都", "西多摩郡日の出町", "", ""}));
+}
+
+// Tab out of the code, or a click elsewhere, fills an address still empty and
+// leaves a typed one alone.
+TEST_F(SenderManagement, LeavingAWholeCodeFillsAnEmptyAddress)
+{
+    writeZipTable(mFolders.zipDbPath(), sampleZipRows());
+    field("y_yubin1")->setText(QStringLiteral("100"));
+    field("y_yubin2")->setText(QStringLiteral("0005"));
+    field("y_yubin2")->setFocus();
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field("y_yubin2"), &leave);
+    EXPECT_EQ(editorChild<QComboBox>("area")->currentText(), QStringLiteral("東京都"));
+    EXPECT_EQ(field("city")->text(), QStringLiteral("千代田区"));
+    EXPECT_EQ(field("location")->text(), QStringLiteral("丸の内"));
+
+    field("city")->setText(QStringLiteral("港区"));
+    field("y_yubin2")->setText(QStringLiteral("0009"));
+    QApplication::sendEvent(field("y_yubin2"), &leave);
+    EXPECT_EQ(field("city")->text(), QStringLiteral("港区"));
+    EXPECT_TRUE(mDialogs.shown().isEmpty());
 }
 
 TEST_F(SenderManagement, PickerCopiesTheListAndReturnsTheChoice)
