@@ -46,6 +46,8 @@ CustomerEditDialog::CustomerEditDialog(Session &session, ZipGuideDialog &zipGuid
         panel = new QLabel(this);
         mUi->StatusBar1->addWidget(panel, 1);
     }
+    // The history marker only tells the dialog where its values came from.
+    mStatus[2]->hide();
     mUi->area->addItems(prefectureNames());
     applyEdition();
     clear();

@@ -369,6 +369,9 @@ TEST_F(CustomerEditTest, HistoryValuesOpenTheDialogForANewOrTheStoredDestination
                    EXPECT_EQ(mDialog->statusText(0), QStringLiteral("追加"));
                    EXPECT_EQ(mDialog->statusText(1), QString());
                    EXPECT_EQ(mDialog->statusText(2), QStringLiteral("rireki"));
+                   // The marker is the dialog's own bookkeeping, not for the clerk.
+                   for (const QLabel *label : mDialog->findChildren<QLabel *>())
+                       EXPECT_FALSE(label->text() == u"rireki" && label->isVisible());
                    EXPECT_EQ(field("zipcode2")->text(), QStringLiteral("0005"));
                    EXPECT_EQ(field("z_kingaku")->text(), QStringLiteral("2500"));
                    EXPECT_EQ(child<QComboBox>("timeSelect")->currentText(),
