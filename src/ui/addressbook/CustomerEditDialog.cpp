@@ -68,6 +68,7 @@ CustomerEditDialog::~CustomerEditDialog() = default;
 void CustomerEditDialog::applyEdition()
 {
     mUi->Label4->setText(mEdition.heading);
+    mUi->addressGroup->setTitle(mEdition.addressCaption);
     mUi->companyBox->setTitle(mEdition.senderCaption);
     mUi->itemGroup->setTitle(mEdition.itemGroupCaption);
     QLabel *labels[] = {mUi->goodsLabel1, mUi->goodsLabel2, mUi->goodsLabel3, mUi->goodsLabel4,

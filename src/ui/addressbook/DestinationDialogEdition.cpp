@@ -18,12 +18,14 @@ DestinationDialogEdition DestinationDialogEdition::forEdition(int edition)
 {
     DestinationDialogEdition e;
     e.heading = QStringLiteral("お届け先編集");
+    e.addressCaption = QStringLiteral("お届け先");
     e.senderCaption = QStringLiteral("ご依頼主");
     e.itemGroupCaption = QStringLiteral("品名");
     e.itemLabels = numbered(QStringLiteral("品名"));
     switch (edition) {
     case 10:
         e.heading = QStringLiteral("ご依頼人編集");
+        e.addressCaption = QStringLiteral("ご依頼人");
         e.senderCaption = QStringLiteral("加入者名");
         e.itemGroupCaption = QStringLiteral("通信欄");
         e.itemLabels = numbered(QStringLiteral("通信欄"));

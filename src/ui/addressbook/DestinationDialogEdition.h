@@ -16,6 +16,7 @@ struct DestinationDialogEdition
     }; // the settings column the amount field holds
 
     QString heading;
+    QString addressCaption; // the group of the name and address
     QString senderCaption;
     QString itemGroupCaption;
     QStringList itemLabels; // five labels

@@ -133,6 +133,9 @@ TEST_P(CustomerEditEditions, AddsEditsAndDeletesADestination)
     const EditionCase &e = GetParam();
     useEdition(e.edition);
     EXPECT_EQ(child<QLabel>("Label4")->text(), QString::fromUtf8(e.heading));
+    // A payment slip's payer is no destination.
+    EXPECT_EQ(child<QGroupBox>("addressGroup")->title(),
+              e.edition == 10 ? QStringLiteral("ご依頼人") : QStringLiteral("お届け先"));
     EXPECT_EQ(child<QGroupBox>("companyBox")->title(), QString::fromUtf8(e.senderBox));
     EXPECT_EQ(child<QLabel>("goodsLabel1")->text(), QString::fromUtf8(e.firstItemLabel));
     EXPECT_EQ(shown("z_kingaku"), e.amountShown);
