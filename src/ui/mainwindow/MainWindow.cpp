@@ -244,6 +244,10 @@ void MainWindow::connectWaybillEditing()
     });
     connect(mToolStrip->paperGroup(), &QButtonGroup::idClicked, this, [this](int variant) {
         reportErrors(mDialogs, [&] { mPaperVariants.selectPaper(variant); });
+        // On the destination list the waybill to print and record is the
+        // selected destination's, not the data edit dialog's.
+        if (mLeftPages->currentIndex() == 2)
+            mDestinations->composeSelection();
     });
 }
 

@@ -264,6 +264,33 @@ TEST_F(PaperWindow, ChoosingAPaperSavesThePreviousOneAndShowsTheFields)
     EXPECT_TRUE(mDialogs.shown().isEmpty()) << mDialogs.shownTexts().join(u'\n').toStdString();
 }
 
+// On the destination list the waybill printed and recorded is the selected
+// destination's: a new paper shows it, not the data edit dialog's waybill.
+TEST_F(PaperWindow, OnTheListTheNewPaperShowsTheSelectedDestination)
+{
+    EXPECT_TRUE(withEditor(
+        [&] { window().actions().action(QStringLiteral("ActionPreviewEdit"))->trigger(); },
+        [&] {
+            field("x_namae")->setText(QStringLiteral("前の送り状"));
+            editor().findChild<QPushButton *>(QStringLiteral("operate_btn"))->click();
+        }));
+    ASSERT_EQ(dbExec(mDialogs, window().session().folders().addressDbPath(),
+                     QStringLiteral("INSERT INTO address(NAMAE1) VALUES('一覧の宛先')")),
+              1);
+    pages("PageControl1")->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_EQ(slot(6), QStringLiteral("一覧の宛先"));
+
+    window()
+        .findChild<QWidget *>(QStringLiteral("RadioGroup2"))
+        ->findChildren<QAbstractButton *>()
+        .at(1)
+        ->click();
+    EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo.sle")));
+    EXPECT_EQ(slot(6), QStringLiteral("一覧の宛先"));
+    EXPECT_EQ(window().session().singleData.value(L::Name), QStringLiteral("一覧の宛先"));
+}
+
 TEST_F(PaperWindow, RestoringTheShippedFormsReopensThePaperChosenLast)
 {
     window()
