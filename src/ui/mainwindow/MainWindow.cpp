@@ -244,10 +244,13 @@ void MainWindow::connectWaybillEditing()
     });
     connect(mToolStrip->paperGroup(), &QButtonGroup::idClicked, this, [this](int variant) {
         reportErrors(mDialogs, [&] { mPaperVariants.selectPaper(variant); });
-        // On the destination list the waybill to print and record is the
-        // selected destination's, not the data edit dialog's.
+        // The new paper shows the waybill that is printed and recorded: the
+        // selected destination's on the list, else the saved one with the
+        // fixed items, rather than the data edit dialog's fields alone.
         if (mLeftPages->currentIndex() == 2)
             mDestinations->composeSelection();
+        else
+            composeCurrent();
     });
 }
 

@@ -231,7 +231,7 @@ protected:
 };
 
 // Choosing "代引1" saves the first paper with its moved item, opens the
-// cash-on-delivery paper and shows the dialog's waybill on it.
+// cash-on-delivery paper and shows the saved waybill on it.
 TEST_F(PaperWindow, ChoosingAPaperSavesThePreviousOneAndShowsTheFields)
 {
     EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/draymo.sle")));
@@ -257,23 +257,40 @@ TEST_F(PaperWindow, ChoosingAPaperSavesThePreviousOneAndShowsTheFields)
     EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo.sle")));
     EXPECT_EQ(window().session().styleName, QStringLiteral("d_draymo.sle"));
     EXPECT_EQ(slot(6), QStringLiteral("代引先"));
-    EXPECT_EQ(slot(41), QStringLiteral("12800"));
-    EXPECT_EQ(slot(35), QStringLiteral("12800"));
+    // Composed as it is printed, with the yen mark the window starts with.
+    EXPECT_EQ(slot(41), QStringLiteral("\\12800"));
     EXPECT_TRUE(TextFile::readLines(first).lines.join(u'\n').contains(QStringLiteral(";77.7;")))
         << "the item moved on 元払1 reached its file";
     EXPECT_TRUE(mDialogs.shown().isEmpty()) << mDialogs.shownTexts().join(u'\n').toStdString();
 }
 
-// On the destination list the waybill printed and recorded is the selected
-// destination's: a new paper shows it, not the data edit dialog's waybill.
-TEST_F(PaperWindow, OnTheListTheNewPaperShowsTheSelectedDestination)
+// A new paper shows the waybill that is printed and recorded, not the data
+// edit dialog's alone: the fixed items with the saved waybill, and on the
+// destination list the selected destination.
+TEST_F(PaperWindow, TheNewPaperShowsTheWaybillThatIsPrinted)
 {
     EXPECT_TRUE(withEditor(
         [&] { window().actions().action(QStringLiteral("ActionPreviewEdit"))->trigger(); },
         [&] {
             field("x_namae")->setText(QStringLiteral("前の送り状"));
+            field("z_goods1")->setText(QStringLiteral("みかん"));
             editor().findChild<QPushButton *>(QStringLiteral("operate_btn"))->click();
         }));
+    window().findChild<QLineEdit *>(QStringLiteral("fixitem1"))->setText(QStringLiteral("りんご"));
+    window().findChild<QCheckBox *>(QStringLiteral("CheckBox3"))->click();
+    const auto choosePaper = [&](int variant) {
+        window()
+            .findChild<QWidget *>(QStringLiteral("RadioGroup2"))
+            ->findChildren<QAbstractButton *>()
+            .at(variant)
+            ->click();
+    };
+    ASSERT_EQ(slot(31), QStringLiteral("りんご"));
+    choosePaper(2);
+    EXPECT_EQ(slot(6), QStringLiteral("前の送り状"));
+    EXPECT_EQ(slot(31), QStringLiteral("りんご"));
+    EXPECT_EQ(window().session().singleData.value(L::ItemName1), QStringLiteral("りんご"));
+
     ASSERT_EQ(dbExec(mDialogs, window().session().folders().addressDbPath(),
                      QStringLiteral("INSERT INTO address(NAMAE1) VALUES('一覧の宛先')")),
               1);
@@ -281,11 +298,7 @@ TEST_F(PaperWindow, OnTheListTheNewPaperShowsTheSelectedDestination)
     QApplication::processEvents();
     ASSERT_EQ(slot(6), QStringLiteral("一覧の宛先"));
 
-    window()
-        .findChild<QWidget *>(QStringLiteral("RadioGroup2"))
-        ->findChildren<QAbstractButton *>()
-        .at(1)
-        ->click();
+    choosePaper(1);
     EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo.sle")));
     EXPECT_EQ(slot(6), QStringLiteral("一覧の宛先"));
     EXPECT_EQ(window().session().singleData.value(L::Name), QStringLiteral("一覧の宛先"));
