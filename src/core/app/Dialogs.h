@@ -42,6 +42,9 @@ public:
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
     // The printer set-up dialog on the given printer; false when cancelled.
     virtual bool printerSetup(QPrinter &printer) = 0;
+    // The same dialog where the printer and paper are only chosen, nothing
+    // printed ("用紙設定"); false when cancelled.
+    virtual bool printerChoice(QPrinter &printer) { return printerSetup(printer); }
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
 };

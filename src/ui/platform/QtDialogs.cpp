@@ -3,6 +3,7 @@
 #include "app/PrinterFonts.h"
 #include "platform/FontChoiceDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -123,6 +124,20 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice &initial)
 bool QtDialogs::printerSetup(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, mOwner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::printerChoice(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, mOwner);
+    dialog.setWindowTitle(QStringLiteral("用紙設定"));
+    // The print dialog's accept button reads "印刷", but choosing prints nothing.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        for (QAbstractButton *button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->setText(QStringLiteral("OK"));
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -29,6 +29,7 @@ public:
     QString folderName(const QString &caption, const QString &folder) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printerSetup(QPrinter &printer) override;
+    bool printerChoice(QPrinter &printer) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
 

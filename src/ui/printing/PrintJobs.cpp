@@ -115,7 +115,7 @@ bool PrintJobs::printerSetup()
 {
     const QString path = mSession.folders().printerSettingsFile();
     mPrinter.DevModeLoadFromFile(path, mSession.dialogs());
-    if (!mSession.dialogs().printerSetup(mPrinter.printer()))
+    if (!mSession.dialogs().printerChoice(mPrinter.printer()))
         return false;
     if (!mPrinter.DevModeSaveToFile(path))
         tell(QStringLiteral("プリンタ設定ファイルを保存できませんでした。\r\n%1").arg(path));
