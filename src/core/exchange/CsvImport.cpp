@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 using namespace ImportFields;
@@ -148,7 +150,14 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
         QStringList items;
         for (int field = Item1; field <= Item4; ++field)
             items.append(withoutLineBreaks(row.fields[field]));
+        const bool carriesSettings =
+            !amount.isEmpty() ||
+            std::any_of(items.begin(), items.end(), [](const QString &v) { return !v.isEmpty(); });
         if (withSettings.contains(id)) {
+            // A row without items or amount (the program's own export, an
+            // address list) leaves the destination's settings as they are.
+            if (!carriesSettings)
+                continue;
             const QString values[] = {amount, items[0], items[1], items[2], items[3],
                                       cod,    insured,  id,       kind};
             for (int i = 0; i < int(std::size(values)); ++i)

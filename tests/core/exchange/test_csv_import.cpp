@@ -101,6 +101,12 @@ TEST_F(CsvImportTest, ExistingNamesAreUpdatedOnNoAndAddedAgainOnYes)
     EXPECT_EQ(addresses().size(), 1);
     EXPECT_EQ(settings(), QStringList{"1|20|7|200|新しい品|||"});
 
+    // A row without items or amount, as the program's own export has them,
+    // keeps the settings it finds.
+    result = import({"山田,太郎,1000005,,,,,,,,,,,,"});
+    EXPECT_EQ(result.settingsReplaced, 0);
+    EXPECT_EQ(settings(), QStringList{"1|20|7|200|新しい品|||"});
+
     result = import({"山田,太郎,,,,,,,,300,別の品,,,,"}, 20, true);
     EXPECT_EQ(result.destinationsAdded, 1);
     EXPECT_EQ(addresses().size(), 2);
