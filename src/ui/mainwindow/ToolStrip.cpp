@@ -103,9 +103,15 @@ ToolStrip::ToolStrip(const MainActions &actions, QMainWindow *window)
     mPrintRow->addSeparator();
     mPrintDate->setCalendarPopup(true);
     mPrintDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    mPrintRow->addWidget(named(new QLabel(QStringLiteral("指定した日付で印刷する")), "Label19"));
-    mPrintRow->addWidget(named(new QLabel(QStringLiteral("日付指定")), "Label40"));
+    // "指定した日付で印刷する [date]", then "日付指定 □印刷しない": each label
+    // beside what it names, with room between the two.
+    auto *printDateLabel = named(new QLabel(QStringLiteral("指定した日付で印刷する")), "Label19");
+    auto *dateChoiceLabel = named(new QLabel(QStringLiteral("日付指定")), "Label40");
+    printDateLabel->setContentsMargins(0, 0, 4, 0);
+    dateChoiceLabel->setContentsMargins(12, 0, 4, 0);
+    mPrintRow->addWidget(printDateLabel);
     mPrintRow->addWidget(mPrintDate);
+    mPrintRow->addWidget(dateChoiceLabel);
     mPrintRow->addWidget(mCheckBox2);
 
     window->addToolBar(this);
