@@ -143,11 +143,16 @@ QList<CheckedRow> checkRows(const ImportMapping &mapping, const QList<QStringLis
             firstRowOfOrder.insert(order, r);
             continue;
         }
+        // A row naming someone else is a destination of its own, whatever the
+        // column says: a wrongly chosen order column must not swallow it.
+        const QString name = mapped[r][Name1].trimmed();
+        if (!name.isEmpty() && name != mapped[*first][Name1].trimmed())
+            continue;
         partOf[r] = *first;
         QStringList &target = mapped[*first];
         for (int item = Item1; item <= Item4; ++item) {
-            const QString name = mapped[r][item].trimmed();
-            if (name.isEmpty())
+            const QString itemName = mapped[r][item].trimmed();
+            if (itemName.isEmpty())
                 continue;
             int free = Item1;
             while (free <= Item4 && !target[free].trimmed().isEmpty())
@@ -155,7 +160,7 @@ QList<CheckedRow> checkRows(const ImportMapping &mapping, const QList<QStringLis
             if (free > Item4)
                 ++itemsLeftOut[*first];
             else
-                target[free] = name;
+                target[free] = itemName;
         }
     }
     QList<CheckedRow> rows;

@@ -28,7 +28,8 @@ struct CheckedRow
 CheckedRow check(QStringList fields);
 
 // Every record through the mapping and check(). The rows of one order become
-// its first row: their item names fill its empty item fields in turn.
+// its first row: their item names fill its empty item fields in turn. A row
+// of the same order that names another person stays a row of its own.
 QList<CheckedRow> checkRows(const ImportMapping &mapping, const QList<QStringList> &records);
 
 // "1000005" for "100-0005", "〒100-0005", "１００－０００５", "'100-0005" (a

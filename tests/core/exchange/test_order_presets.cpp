@@ -136,6 +136,23 @@ TEST(OrderPresets, TheRowsOfOneOrderBecomeOneDestinationWithItsItems)
     }
 }
 
+// A wrongly chosen order column must not swallow other people's rows.
+TEST(OrderPresets, ARowNamingSomeoneElseStaysItsOwnDestination)
+{
+    const CsvTable table =
+        CsvReader::read(QStringLiteral("Name,Lineitem name,Shipping Name\n"
+                                       "paid,皿,山田\npaid,碗,山田\npaid,鍋,鈴木\n")
+                            .toUtf8());
+    const auto mapping = ImportMapping::preset(QStringLiteral("shopify"), table.rows[0]);
+    ASSERT_TRUE(mapping);
+    const auto rows = ImportRowCheck::checkRows(*mapping, table.rows.mid(1));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].fields.mid(Item1, 2), (QStringList{"皿", "碗"}));
+    EXPECT_EQ(rows[1].partOfRow, 0);
+    EXPECT_TRUE(rows[2].importable());
+    EXPECT_EQ(rows[2].fields[Item1], QStringLiteral("鍋"));
+}
+
 TEST(OrderPresets, JoinedColumnsAndTheOrderColumnSurviveTheTextForm)
 {
     const QStringList header{"注文番号", "送付先姓", "送付先名", "送付先郵便番号1",
