@@ -5,7 +5,7 @@
 # reports a printable area inset by 8.5 points across and 11.5 points down on
 # A4, as many real printers do. Both keep text as vector outlines (pdftops as
 # the PostScript renderer), so positions read back exactly. Running it again
-# changes nothing.
+# changes nothing; it fails when a queue cannot be made.
 set -euo pipefail
 
 queue=OrvanelPDF
@@ -17,8 +17,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 if ! command -v cupsd >/dev/null; then
-    echo "start-cups: CUPS is not installed; the print-queue tests will be skipped." >&2
-    exit 0
+    echo "start-cups: CUPS is not installed (scripts/install-deps.sh installs it)." >&2
+    exit 1
 fi
 
 if ! lpstat -r 2>/dev/null | grep -q "is running"; then
@@ -53,6 +53,10 @@ add_queue() { # name, then how lpadmin gets its driver
     "${sudo[@]}" lpadmin -p "$name" -o pdftops-renderer-default=pdftops
     "${sudo[@]}" cupsenable "$name"
     "${sudo[@]}" cupsaccept "$name"
+    if ! lpstat -p "$name" 2>/dev/null | grep -q enabled; then
+        echo "start-cups: the queue $name could not be made." >&2
+        exit 1
+    fi
     echo "start-cups: queue $name is ready."
 }
 add_queue "$queue" -m "$model"

@@ -5,6 +5,7 @@
 #include "support/FullDisk.h"
 #include "support/PrintedPdf.h"
 #include "text/TextFile.h"
+#include "support/RequiredResource.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,20 +137,13 @@ TEST_F(CliPrintTest, PrintsSinglesAndBatchesAsPdf)
     EXPECT_EQ(qtPdfPages(batch), 3);
     EXPECT_EQ(historyNames(), (QStringList{QStringLiteral("上田"), QStringLiteral("青木"),
                                            QStringLiteral("井上")}));
-    if (popplerInstalled()) {
-        const QStringList names{QStringLiteral("上田"), QStringLiteral("青木"),
-                                QStringLiteral("井上")};
-        for (int page = 1; page <= 3; ++page) {
-            const ToolRun text =
-                run(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                     QString::number(page), batch, QStringLiteral("-")});
-            EXPECT_TRUE(text.output.contains(names.at(page - 1))) << page;
-        }
-        CurrentPrinter printer;
-        printer.selectPdf(batch);
-        expectLinesInPlace(batch, printer.printableArea(), printer.printer().resolution());
-    }
+    ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
+    const QStringList names{QStringLiteral("上田"), QStringLiteral("青木"), QStringLiteral("井上")};
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(pageText(batch, page).contains(names.at(page - 1))) << page;
+    CurrentPrinter printer;
+    printer.selectPdf(batch);
+    expectLinesInPlace(batch, printer.printableArea(), printer.printer().resolution());
 
     // One destination, two sheets without history: two one-page files.
     result = print({QStringLiteral("--destination"), QStringLiteral("2"),
@@ -246,11 +240,9 @@ TEST_F(CliPrintTest, APdfReplacesAnOldFileOnlyWhenItIsWhole)
 
 TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)
 {
-    if (QPrinterInfo::printerInfo(Queue).isNull())
-        GTEST_SKIP() << "no print queue " << Queue.toStdString()
-                     << " (scripts/start-cups.sh sets it up)";
-    if (!popplerInstalled())
-        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
+    REQUIRE_RESOURCE(!QPrinterInfo::printerInfo(Queue).isNull(),
+                     "the print queue OrvanelPDF (scripts/start-cups.sh sets it up)");
+    ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
     const QString folder = queueOutputFolder();
     const QStringList before = jobFiles(folder, JobPrefix);
 

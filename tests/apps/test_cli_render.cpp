@@ -145,15 +145,15 @@ TEST(CliRender, BoldWeighsTheSameOnEveryTarget)
             QStringList{style, out, QStringLiteral("--dpi"), QString::number(target.dpi)} +
             target.arguments + QStringList{QStringLiteral("--page"), QStringLiteral("210x90")});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        if (!pdf) {
-            target.image = QImage(out);
-        } else if (PrintedPdf::popplerInstalled()) {
+        if (pdf) {
+            ASSERT_TRUE(PrintedPdf::popplerInstalled()) << PrintedPdf::PopplerMissing;
             target.image = PrintedPdf::rasterise(out, 1, target.dpi, QRect(0, 0, 4961, 2126));
+        } else {
+            target.image = QImage(out);
         }
+        ASSERT_FALSE(target.image.isNull()) << target.name;
     }
     for (const Target &target : targets) {
-        if (target.image.isNull())
-            continue;
         const double plain = inkMm2(target.image, target.dpi, 9, 26);
         const double filled = inkMm2(target.image, target.dpi, 29, 46) / plain;
         const double bold = inkMm2(target.image, target.dpi, 49, 66) / plain;

@@ -6,6 +6,7 @@
 #include "support/PrintedPdf.h"
 #include "support/TempDataHome.h"
 #include "text/TextFile.h"
+#include "support/RequiredResource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,8 +130,7 @@ void expectProbeInPlace(const QString &pdf, int printerDpi, Axis across, Axis do
 
 TEST_F(PrintPlacementTest, PdfPutsEveryLineAtItsMillimetreAtTheRememberedResolution)
 {
-    if (!popplerInstalled())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
     for (const int dpi : {300, 600, 1200}) {
         rememberPdfAt(dpi);
         const QString pdf = path(QStringLiteral("probe-%1.pdf").arg(dpi));
@@ -148,10 +148,10 @@ TEST_F(PrintPlacementTest, QueuesPrintFromTheirPrintableCornerAndOnlyTheCalibrat
 {
     const QString plain = QStringLiteral("OrvanelPDF");
     const QString margins = QStringLiteral("OrvanelPDFMargins");
-    if (QPrinterInfo::printerInfo(plain).isNull() || QPrinterInfo::printerInfo(margins).isNull())
-        GTEST_SKIP() << "the PDF print queues are missing (scripts/start-cups.sh sets them up)";
-    if (!popplerInstalled())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    REQUIRE_RESOURCE(
+        !QPrinterInfo::printerInfo(plain).isNull() && !QPrinterInfo::printerInfo(margins).isNull(),
+        "the print queues OrvanelPDF and OrvanelPDFMargins (scripts/start-cups.sh sets them up)");
+    ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
 
     CurrentPrinter printer;
     ASSERT_TRUE(printer.selectPrinter(margins));
@@ -200,8 +200,7 @@ private:
 
 TEST_F(PrintPlacementTest, TheWindowPrintsTheSamePageAsTheCommandLine)
 {
-    if (!popplerInstalled())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
     rememberPdfAt(600);
     const QString fromCli = path(QStringLiteral("cli.pdf"));
     ASSERT_EQ(cli(QStringLiteral("print"),

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "support/RequiredResource.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 // A folder on a small file system of its own that a test fills up, to see what
 // a writer does when the disk is full. Mounting needs root; where it is not
-// allowed, isReady() is false and the test skips.
+// allowed, isReady() is false and the test skips (fails under CI).
 class FullDisk
 {
 public:
@@ -29,5 +31,4 @@ private:
 };
 
 #define SKIP_WITHOUT_FULL_DISK(disk)                                                               \
-    if (!(disk).isReady())                                                                         \
-    GTEST_SKIP() << "a small file system cannot be mounted here (needs root)"
+    REQUIRE_RESOURCE((disk).isReady(), "a small tmpfs file system to fill (mounting needs root)")

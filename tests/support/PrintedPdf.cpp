@@ -28,7 +28,8 @@ ToolRun run(const QString &program, const QStringList &arguments)
 bool popplerInstalled()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
 int pages(const QString &file)
@@ -37,6 +38,14 @@ int pages(const QString &file)
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.output);
     return info.exitCode == 0 && pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QString pageText(const QString &file, int page)
+{
+    const QString p = QString::number(page);
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), p, QStringLiteral("-l"), p, file, QStringLiteral("-")})
+        .output;
 }
 
 QImage rasterise(const QString &file, int page, int dpi, const QRect &region)

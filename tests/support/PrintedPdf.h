@@ -17,8 +17,13 @@ struct ToolRun
 
 ToolRun run(const QString &program, const QStringList &arguments);
 
+// poppler-utils are part of what the tests need (scripts/install-deps.sh).
 bool popplerInstalled();
+inline constexpr const char *PopplerMissing =
+    "poppler-utils (pdfinfo, pdftoppm, pdftotext) are missing: run scripts/install-deps.sh";
 int pages(const QString &file);
+// The text of one page, from 1.
+QString pageText(const QString &file, int page);
 // One page at a resolution, cut to a region of pixels at that resolution.
 QImage rasterise(const QString &file, int page, int dpi, const QRect &region);
 // Middle of the dark run along a row or a column, in pixels; -1000 when none.

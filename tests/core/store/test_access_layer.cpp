@@ -5,6 +5,7 @@
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
 #include "support/FileLock.h"
+#include "support/RequiredResource.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,8 +353,7 @@ TEST_F(AccessLayer, KeptConnectionSeesSchemaChangesAndLocksNothingBetweenRuns)
 TEST_F(AccessLayer, NoFileStaysOpenAfterACall)
 {
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    if (!fds.exists())
-        GTEST_SKIP() << "needs /proc";
+    REQUIRE_RESOURCE(fds.exists(), "/proc/self/fd, to count the open files");
     const auto openCount = [&] {
         int count = 0;
         for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))

@@ -5,6 +5,7 @@
 #include "store/SQLiteException.h"
 #include "store/ZipCodes.h"
 #include "store/ZipRecords.h"
+#include "support/RequiredResource.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -39,16 +40,18 @@ protected:
 
 TEST_F(ZipCodes, LookupGivesPrefectureCityAndTownAreaOfTheShippedFile)
 {
-    // The built file when the build tree has one, else the sample rows.
     const QString shipped = QStringLiteral(ORVANEL_DIST_DIR "/databaseXe2/zipcode.db3");
-    const QString file = QFileInfo::exists(shipped) ? shipped : path();
-    EXPECT_EQ(lookup(QStringLiteral("1000005"), file),
-              QStringList{QStringLiteral("東京都;千代田区;丸の内;;")})
-        << file.toStdString();
+    REQUIRE_RESOURCE(QFileInfo::exists(shipped),
+                     "the built databaseXe2/zipcode.db3 (the build makes it from the postal-code "
+                     "package that scripts/install-deps.sh fetches)");
+    EXPECT_EQ(lookup(QStringLiteral("1000005"), shipped),
+              QStringList{QStringLiteral("東京都;千代田区;丸の内;;")});
 }
 
 TEST_F(ZipCodes, LookupGivesEveryTownAreaInTableOrderAndNothingForAnUnknownCode)
 {
+    EXPECT_EQ(lookup(QStringLiteral("1000005"), path()),
+              QStringList{QStringLiteral("東京都;千代田区;丸の内;;")});
     EXPECT_EQ(lookup(QStringLiteral("1900100"), path()),
               (QStringList{QStringLiteral("東京都;あきる野市;;;"),
                            QStringLiteral("東京都;西多摩郡日の出町;;;")}));
@@ -131,9 +134,13 @@ TEST_F(ZipCodes, TableCreationShowsErrorWhenTheTableExists)
     ScriptedDialogs dialogs;
     const QString fresh = mDir.filePath(QStringLiteral("fresh.db3"));
     EXPECT_EQ(createZipTable(dialogs, fresh), 1);
+    // The table every postal-code file has, spelled as other programs reading
+    // the file expect it.
     EXPECT_EQ(
         queryLines(fresh, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='zipcode'")),
-        QStringList{zipTableCreation() + u';'});
+        QStringList{QStringLiteral(
+            "CREATE TABLE zipcode(ID INTEGER PRIMARY KEY AUTOINCREMENT,ZIP_CODE VARCHAR (7),"
+            "AREA varchar(20),CITY varchar(60),LOCATION varchar(80));")});
     EXPECT_EQ(createZipTable(dialogs, fresh), 0);
     EXPECT_EQ(dialogs.shownTexts(), QStringList{QStringLiteral("ERROR")});
 }

@@ -1,6 +1,7 @@
 #include "app/ScriptedDialogs.h"
 #include "printing/CurrentPrinter.h"
 #include "render/PrinterSettingsFile.h"
+#include "support/RequiredResource.h"
 
 #include <QFile>
 #include <QPrinterInfo>
@@ -48,8 +49,8 @@ TEST(CurrentPrinter, SettingsFileBringsBackThePdfPrinter)
 TEST(CurrentPrinter, SettingsFileBringsBackAnInstalledPrinter)
 {
     const QStringList installed = QPrinterInfo::availablePrinterNames();
-    if (installed.isEmpty())
-        GTEST_SKIP() << "no printer is installed on this machine";
+    REQUIRE_RESOURCE(!installed.isEmpty(),
+                     "an installed printer (scripts/start-cups.sh sets up OrvanelPDF)");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("draymo_xe2.prt"));
     CurrentPrinter chosen;
