@@ -4,6 +4,7 @@
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
+#include "text/ConversionError.h"
 #include "text/TextFile.h"
 #include "waybill/SingleDataFile.h"
 
@@ -11,11 +12,14 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <exception>
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <utility>
 
 // Seeded mutants of the shipped forms, a waybill file and the settings files go
 // through the readers and the renderer: a bad file may be refused, but must not
@@ -111,8 +115,11 @@ QStringList shippedForms()
     return forms;
 }
 
-// Renders on the preview and for the printer; a refused form is fine.
-void render(const QStringList &lines, const QString &styleFolder)
+// Draws the form on the preview and for the printer. A form may be refused,
+// but only with a conversion error that names the line it stopped at; anything
+// else thrown fails the test. Returns the line each pass stopped at, 0 for a
+// pass that drew the whole form.
+QList<int> render(const QStringList &lines, const QString &styleFolder)
 {
     StyleRenderer renderer;
     RenderCanvas canvas;
@@ -120,6 +127,8 @@ void render(const QStringList &lines, const QString &styleFolder)
     options.styleLines = lines;
     options.styleFolder = styleFolder;
     options.previewResolutionX = 105;
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)行目: \\S"));
+    QList<int> stoppedAt;
     for (const bool printing : {false, true}) {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -127,9 +136,16 @@ void render(const QStringList &lines, const QString &styleFolder)
         const Fixed4 dpi = Fixed4::fromInt(printing ? 300 : 105);
         try {
             renderer.drawStyle(canvas, painter, printing, dpi, dpi, options);
-        } catch (const std::exception &) {
+            stoppedAt.append(0);
+        } catch (const ConversionError &error) {
+            const QRegularExpressionMatch match = numbered.match(error.message());
+            EXPECT_TRUE(match.hasMatch()) << error.message().toStdString();
+            const int line = match.captured(1).toInt();
+            EXPECT_TRUE(line >= 1 && line <= lines.size()) << error.message().toStdString();
+            stoppedAt.append(line);
         }
     }
+    return stoppedAt;
 }
 
 QByteArray contentOf(const QString &path)
@@ -138,12 +154,30 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Each kept form once overflowed the arithmetic; its one item now either
+// draws or is refused at its line, on both passes.
 TEST(FuzzedInputs, KeptFailuresStillPass)
 {
     const QDir folder(QStringLiteral(ORVANEL_FIXTURES "/fuzz"));
-    for (const QString &name : folder.entryList({QStringLiteral("*.sle")}, QDir::Files)) {
-        SCOPED_TRACE(name.toStdString());
-        render(TextFile::readLines(folder.filePath(name)).lines, folder.path());
+    // Every item places something 99999999999999 mm from the corner (its
+    // position, its end or its character pitch): beyond any paper, refused at
+    // line 2, the item's line.
+    const struct
+    {
+        const char *file;
+        int stoppedAt; // the item's line, or 0 when it draws
+    } kept[] = {
+        {"overflow1.sle", 2}, {"overflow2.sle", 2}, {"overflow3.sle", 2}, {"overflow4.sle", 2},
+        {"overflow5.sle", 2}, {"overflow6.sle", 2}, {"overflow7.sle", 2},
+    };
+    ASSERT_EQ(folder.entryList({QStringLiteral("*.sle")}, QDir::Files).size(), std::size(kept))
+        << "every kept form has its outcome here";
+    for (const auto &form : kept) {
+        SCOPED_TRACE(form.file);
+        const TextFile::ReadResult lines =
+            TextFile::readLines(folder.filePath(QString::fromLatin1(form.file)));
+        ASSERT_TRUE(lines.ok);
+        EXPECT_EQ(render(lines.lines, folder.path()), QList<int>(2, form.stoppedAt));
     }
 }
 
@@ -158,6 +192,69 @@ TEST(FuzzedInputs, MutatedFormsRenderOrAreRefused)
         SCOPED_TRACE(QStringLiteral("round %1: %2").arg(round).arg(form).toStdString());
         render(lines, QFileInfo(form).absolutePath());
     }
+}
+
+// The waybill file is read as it is stored, whatever its lines hold.
+void expectLinesAsStored(const QString &path)
+{
+    const std::optional<QStringList> read = SingleDataFile::read(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, TextFile::decodeLines(contentOf(path)));
+}
+
+// Each option is the default it was read over or comes from the file's own
+// line for it.
+void expectSettingsFromFileOrDefaults(const QString &path)
+{
+    UserSettings defaults;
+    defaults.zipChange = 1;
+    defaults.items = {QStringLiteral("既定1"), QStringLiteral("既定2"), QStringLiteral("既定3"),
+                      QStringLiteral("既定4")};
+    defaults.fixKingaku = QStringLiteral("既定額");
+    defaults.copies = 7;
+    const UserSettings read = UserSettings::read(path, defaults);
+    const QStringList lines = TextFile::readLines(path).lines;
+    const auto hasKey = [&lines](const char *key) {
+        return std::any_of(lines.begin(), lines.end(), [key](const QString &line) {
+            return line.startsWith(QString::fromLatin1(key) + u'=');
+        });
+    };
+    const auto fromFileOrDefault = [&lines](const QString &key, const QString &value,
+                                            const QString &fallback) {
+        return value == fallback || lines.contains(key + u'=' + value);
+    };
+    EXPECT_TRUE(read.zipChange == 1 || (read.zipChange == 0 && hasKey("[ZIP_CHANGE]")));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(fromFileOrDefault(QStringLiteral("[ITEM%1]").arg(i + 1), read.items.value(i),
+                                      defaults.items.at(i)))
+            << i;
+    EXPECT_TRUE(fromFileOrDefault(QStringLiteral("[FixKingaku]"), read.fixKingaku,
+                                  defaults.fixKingaku));
+    EXPECT_TRUE(read.copies == defaults.copies || hasKey("[COPYS]")) << read.copies;
+}
+
+// A malformed placement file, or a value that is missing or not a number,
+// gives the defaults: every value is its default or written in the file.
+void expectPlacementFromFileOrDefaults(const QString &path)
+{
+    const WindowPlacement read = WindowPlacement::read(path);
+    const WindowPlacement defaults;
+    const QByteArray bytes = contentOf(path);
+    const std::pair<int, int> values[] = {{read.width, defaults.width},
+                                          {read.height, defaults.height},
+                                          {read.left, defaults.left},
+                                          {read.top, defaults.top}};
+    for (const auto &[value, fallback] : values)
+        EXPECT_TRUE(value == fallback || bytes.contains(QByteArray::number(value))) << value;
+}
+
+// A damaged printer-settings file is reported as such, with no settings taken from it.
+void expectPrinterSettingsOrAProblem(const QString &path)
+{
+    const PrinterSettingsFile::ReadResult read = PrinterSettingsFile::read(path);
+    EXPECT_NE(read.problem, PrinterSettingsFile::Problem::Missing);
+    if (read.problem != PrinterSettingsFile::Problem::None)
+        EXPECT_EQ(read.settings, PrinterSettings());
 }
 
 TEST(FuzzedInputs, MutatedWaybillAndSettingsFilesReadOrFallBack)
@@ -181,10 +278,10 @@ TEST(FuzzedInputs, MutatedWaybillAndSettingsFilesReadOrFallBack)
              {std::pair{waybill, originals[0]}, std::pair{settings, originals[1]},
               std::pair{placement, originals[2]}, std::pair{printer, originals[3]}})
             ASSERT_TRUE(TextFile::writeWhole(path, mutate.bytes(original)));
-        SingleDataFile::read(waybill);
-        UserSettings::read(settings, UserSettings());
-        WindowPlacement::read(placement);
-        PrinterSettingsFile::read(printer);
+        expectLinesAsStored(waybill);
+        expectSettingsFromFileOrDefaults(settings);
+        expectPlacementFromFileOrDefaults(placement);
+        expectPrinterSettingsOrAProblem(printer);
     }
 }
 

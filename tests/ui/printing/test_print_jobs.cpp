@@ -10,6 +10,7 @@
 #include "store/SQLiteDatabase.h"
 #include "style/StyleItemServices.h"
 #include "support/FileLock.h"
+#include "support/PrintedPdf.h"
 #include "text/TextFile.h"
 #include "waybill/WaybillComposer.h"
 
@@ -18,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -117,10 +120,25 @@ protected:
     QList<int> mStarted;
 };
 
+// The waybill composed from a destination: every sheet shows it, and the
+// history holds it once, as the destination row has it.
 TEST_F(PrintJobsTest, EachSheetIsAJobOfItsOwnAndTheWaybillIsRecordedOnce)
 {
-    mSession.singleData = QStringList(42);
-    mSession.singleData[8] = QStringLiteral("山田太郎");
+    SQLiteDatabase(mFolders.addressDbPath())
+        .execSQL(QStringLiteral("INSERT INTO address(NAMAE1,zipcode,area,city,location,building,"
+                                "tel) VALUES(?,?,?,?,?,?,?)"),
+                 {QStringLiteral("山田太郎"), QStringLiteral("1000005"), QStringLiteral("東京都"),
+                  QStringLiteral("千代田区"), QStringLiteral("丸の内1-1"),
+                  QStringLiteral("本館3階"), QStringLiteral("03-1234-5678")});
+    // The postal code's two parts, the address lines and the telephone groups.
+    const std::pair<int, int> slotsAndRows[] = {{1, 10}, {2, 15}, {3, 45}, {4, 50},
+                                                {5, 55}, {8, 65}, {9, 70}, {10, 75}};
+    for (const auto &[slot, y] : slotsAndRows)
+        mSession.styleLines.append(
+            QStringLiteral("0;%1;0;0;char;110;%2;0;0;0;0;0;0;ＭＳ 明朝;10;;0;0;0;;0;0;")
+                .arg(slot)
+                .arg(y));
+    mComposer.currentData(QStringLiteral("1"), mRequest.composition);
     mRequest.copies = 3;
     mDialogs.queueAnswer(true);
     const PrintJobs::Result result = mJobs.printexecute(mRequest);
@@ -128,9 +146,22 @@ TEST_F(PrintJobsTest, EachSheetIsAJobOfItsOwnAndTheWaybillIsRecordedOnce)
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(result.jobs, 3);
     EXPECT_EQ(mStarted, (QList<int>{1, 2, 3}));
-    for (int job = 1; job <= 3; ++job)
-        EXPECT_EQ(pdfPages(output(QStringLiteral("job-%1.pdf").arg(job))), 1) << job;
-    EXPECT_EQ(historyNames(), QStringList{QStringLiteral("山田太郎")});
+    ASSERT_TRUE(PrintedPdf::popplerInstalled()) << PrintedPdf::PopplerMissing;
+    for (int job = 1; job <= 3; ++job) {
+        const QString pdf = output(QStringLiteral("job-%1.pdf").arg(job));
+        EXPECT_EQ(pdfPages(pdf), 1) << job;
+        const QStringList printed =
+            PrintedPdf::pageText(pdf, 1).split(u'\n', Qt::SkipEmptyParts);
+        for (const char *text : {"山田太郎", "100", "0005", "東京都千代田区", "丸の内1-1",
+                                 "本館3階", "03", "1234", "5678"})
+            EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << job << ": " << text;
+    }
+    QStringList recorded;
+    dbQuery(recorded, mFolders.membersDbPath(),
+            QStringLiteral("SELECT namae1,zipcode,address1,address2,address3,tel FROM sender"));
+    EXPECT_EQ(recorded,
+              QStringList{QStringLiteral("山田太郎;1000005;東京都千代田区;丸の内1-1;本館3階;"
+                                         "03-1234-5678;")});
     // The preview was laid out for the printer that was chosen.
     ASSERT_EQ(mRelayouts.size(), 1);
     EXPECT_EQ(mRelayouts.first().dpiX, mPrinter.metrics().dpiX);

@@ -1,6 +1,7 @@
 // The data edit dialog, the fixed-item phrases and the paper variants as the
 // main window offers them, on the shipped forms.
 
+#include "support/PrintedPdf.h"
 #include "support/TempDataHome.h"
 #include "support/ViewInput.h"
 
@@ -11,6 +12,7 @@
 #include "mainwindow/PrintSettingsPage.h"
 #include "preview/PreviewPane.h"
 #include "preview/PreviewSurface.h"
+#include "render/PrinterSettingsFile.h"
 #include "store/DbAccess.h"
 #include "style/StyleDocument.h"
 #include "style/TextItemLine.h"
@@ -23,12 +25,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -266,9 +271,34 @@ TEST_F(PaperWindow, ChoosingAPaperSavesThePreviousOneAndShowsTheFields)
 
 // A new paper shows the waybill that is printed and recorded, not the data
 // edit dialog's alone: the fixed items with the saved waybill, and on the
-// destination list the selected destination.
+// destination list the selected destination. Each is printed on the new paper.
 TEST_F(PaperWindow, TheNewPaperShowsTheWaybillThatIsPrinted)
 {
+    // The shop's printer writes PDF files; the window reads it when it opens.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("label.pdf"));
+    PrinterSettings printer;
+    printer.outputFile = pdf;
+    const QString printerFile = window().session().folders().printerSettingsFile();
+    mWindow->close();
+    mWindow.reset();
+    ASSERT_TRUE(PrinterSettingsFile::write(printerFile, printer));
+    start(QStringLiteral("ferrowe_xe2"));
+    // Prints one label; gives the page's text without blanks.
+    const auto print = [&] {
+        QFile::remove(pdf);
+        mDialogs.queueAnswer(true);
+        window().actions().action(QStringLiteral("ActionPrint1"))->trigger();
+        return PrintedPdf::pageText(pdf, 1).remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    const auto lastRecorded = [&] {
+        QStringList rows;
+        dbQuery(rows, window().session().folders().membersDbPath(),
+                QStringLiteral("SELECT namae1,itemname1 FROM sender ORDER BY ID DESC LIMIT 1"));
+        return rows.value(0);
+    };
+    ASSERT_TRUE(PrintedPdf::popplerInstalled()) << PrintedPdf::PopplerMissing;
+
     EXPECT_TRUE(withEditor(
         [&] { window().actions().action(QStringLiteral("ActionPreviewEdit"))->trigger(); },
         [&] {
@@ -290,6 +320,11 @@ TEST_F(PaperWindow, TheNewPaperShowsTheWaybillThatIsPrinted)
     EXPECT_EQ(slot(6), QStringLiteral("前の送り状"));
     EXPECT_EQ(slot(31), QStringLiteral("りんご"));
     EXPECT_EQ(window().session().singleData.value(L::ItemName1), QStringLiteral("りんご"));
+    QString printed = print();
+    EXPECT_TRUE(printed.contains(QStringLiteral("前の送り状"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("りんご"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("みかん"))) << "the fixed item replaces it";
+    EXPECT_EQ(lastRecorded(), QStringLiteral("前の送り状;りんご;"));
 
     ASSERT_EQ(dbExec(mDialogs, window().session().folders().addressDbPath(),
                      QStringLiteral("INSERT INTO address(NAMAE1) VALUES('一覧の宛先')")),
@@ -302,6 +337,10 @@ TEST_F(PaperWindow, TheNewPaperShowsTheWaybillThatIsPrinted)
     EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo.sle")));
     EXPECT_EQ(slot(6), QStringLiteral("一覧の宛先"));
     EXPECT_EQ(window().session().singleData.value(L::Name), QStringLiteral("一覧の宛先"));
+    printed = print();
+    EXPECT_TRUE(printed.contains(QStringLiteral("一覧の宛先"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("前の送り状")));
+    EXPECT_EQ(lastRecorded(), QStringLiteral("一覧の宛先;りんご;"));
 }
 
 TEST_F(PaperWindow, RestoringTheShippedFormsReopensThePaperChosenLast)
