@@ -22,13 +22,16 @@
 #include "text/TextFile.h"
 #include "waybill/TimeSlots.h"
 #include "waybill/WaybillComposer.h"
+#include "support/RequiredResource.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -261,24 +264,109 @@ TEST_P(ShippedStyles, TakesEveryDatumItsEditionsDataButtonsName)
 INSTANTIATE_TEST_SUITE_P(Forms, ShippedStyles, ::testing::ValuesIn(Styles),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ShippedData, EveryEditionFindsItsPicturesAndHelp)
+// One edition as the README's table describes it.
+struct ReadmeEdition
+{
+    int code = 0;
+    QString program;
+    QString title;
+    QString icon;
+    QString picture;
+    QString banner;
+    QString startStyle;
+    QString helpFolder;
+};
+
+// The rows of the edition table in README.md, the program's documentation of
+// its editions, by the names of its columns: a program cell reads
+// "`tamsel_xe2`", a picture cell "`tamsel.ico`, `tamsel.png`, `bar2.bmp`" or
+// "`orbeni.*`, `bar3.bmp`" for the icon and picture of one name.
+QList<ReadmeEdition> readmeEditions()
+{
+    QFile readme(QStringLiteral(ORVANEL_FIXTURES "/../../README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression quoted(QStringLiteral("`([^`]*)`"));
+    const auto quotedIn = [](const QString &cell) {
+        QStringList texts;
+        for (const QRegularExpressionMatch &match : quoted.globalMatch(cell))
+            texts.append(match.captured(1));
+        return texts;
+    };
+    QStringList columns;
+    QList<ReadmeEdition> editions;
+    for (const QString &line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        QStringList cells = line.split(u'|');
+        if (cells.size() < 3 || !line.startsWith(u'|')) {
+            columns.clear();
+            continue;
+        }
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        if (cells.value(0) == QStringLiteral("Edition")) {
+            columns = cells;
+            continue;
+        }
+        if (columns.isEmpty() || cells.size() != columns.size() || cells[0].startsWith(u'-'))
+            continue;
+        const auto cell = [&](const char *column) {
+            return cells.value(columns.indexOf(QString::fromLatin1(column)));
+        };
+        ReadmeEdition edition;
+        edition.code = cell("Edition").toInt();
+        edition.program = quotedIn(cell("Program")).value(0);
+        edition.title = cell("Title");
+        QStringList pictures = quotedIn(cell("Icon, picture, banner"));
+        if (pictures.size() == 2 && pictures[0].endsWith(QStringLiteral(".*"))) {
+            const QString stem = pictures[0].chopped(2);
+            pictures = {stem + QStringLiteral(".ico"), stem + QStringLiteral(".png"), pictures[1]};
+        }
+        edition.icon = pictures.value(0);
+        edition.picture = pictures.value(1);
+        edition.banner = pictures.value(2);
+        edition.startStyle = quotedIn(cell("Starts with")).value(0);
+        edition.helpFolder = quotedIn(cell("Help")).value(0);
+        editions.append(edition);
+    }
+    return editions;
+}
+
+// Each edition is what the README's table says: started under its program
+// name it has its title, pictures, first form and help page, all shipped.
+TEST(ShippedData, EveryEditionIsTheReadmesAndFindsItsPicturesAndHelp)
 {
     const QString images = Dist + QStringLiteral("/images/");
     EXPECT_FALSE(QImage(images + QStringLiteral("bar1.bmp")).isNull());
-    for (const EditionInfo &edition : Editions::all()) {
-        SCOPED_TRACE(edition.exeName.toStdString());
+    const QList<ReadmeEdition> editions = readmeEditions();
+    ASSERT_EQ(editions.size(), 6) << "the README's edition table";
+    for (const ReadmeEdition &row : editions) {
+        SCOPED_TRACE(row.program.toStdString());
+        const EditionInfo &edition = Editions::detect(row.program);
+        EXPECT_EQ(edition.code, row.code);
+        EXPECT_TRUE(QFileInfo::exists(Dist + u'/' + row.program));
         const EditionPresentation look = EditionPresentation::forEdition(edition.code);
-        const QIcon icon(images + look.iconFile);
-        EXPECT_FALSE(icon.availableSizes().isEmpty()) << look.iconFile.toStdString();
-        EXPECT_FALSE(icon.pixmap(32, 32).isNull());
-        EXPECT_FALSE(QImage(images + look.pictureFile).isNull()) << look.pictureFile.toStdString();
-        EXPECT_FALSE(QImage(images + look.banner).isNull()) << look.banner.toStdString();
+        const QString title = look.title.isEmpty() ? Editions::programTitle() : look.title;
+        EXPECT_EQ(title.toStdString(), row.title.toStdString());
+        EXPECT_EQ(look.iconFile.toStdString(), row.icon.toStdString());
+        EXPECT_EQ(look.pictureFile.toStdString(), row.picture.toStdString());
+        EXPECT_EQ(look.banner.toStdString(), row.banner.toStdString());
+        EXPECT_EQ(look.defaultStyle.toStdString(), row.startStyle.toStdString());
+        EXPECT_TRUE(QFileInfo::exists(Dist + QStringLiteral("/style/") + row.startStyle));
 
-        QFile help(Dist + u'/' + edition.helpPage());
-        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << edition.helpPage().toStdString();
+        const QIcon icon(images + row.icon);
+        EXPECT_FALSE(icon.availableSizes().isEmpty()) << row.icon.toStdString();
+        EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+        EXPECT_FALSE(QImage(images + row.picture).isNull()) << row.picture.toStdString();
+        EXPECT_FALSE(QImage(images + row.banner).isNull()) << row.banner.toStdString();
+
+        EXPECT_EQ(edition.helpPage().toStdString(),
+                  (row.helpFolder + QStringLiteral("index.html")).toStdString());
+        QFile help(Dist + u'/' + row.helpFolder + QStringLiteral("index.html"));
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << help.fileName().toStdString();
         const QString page = QString::fromUtf8(help.readAll());
         EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
-        EXPECT_TRUE(page.contains(edition.title));
+        EXPECT_TRUE(page.contains(row.title));
         // Opened from the install folder with nothing else: no outside resources.
         EXPECT_FALSE(page.contains(QStringLiteral("http")));
     }
@@ -304,8 +392,7 @@ TEST(ShippedData, EveryEditionHasFirstSettingsInTheProgramsOwnForm)
 TEST(ShippedData, HelpPagesAreWhatTheirGeneratorWrites)
 {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        GTEST_SKIP() << "no python3 to run the generator";
+    REQUIRE_RESOURCE(!python.isEmpty(), "python3, to run the generator");
     const QString source = QStringLiteral(ORVANEL_FIXTURES "/../..");
     QTemporaryDir out;
     QProcess generator;

@@ -70,10 +70,11 @@ TEST_P(PictureSize, FitsOrKeepsItsNaturalSize)
     const QStringList items{imageItem(mPicture, c.w, c.h, c.sizing)};
     const QImage image = c.printing ? harness.print(items, c.resolution, {1400, 1000})
                                     : harness.preview(items, c.resolution, {1400, 1000});
-    const QPoint at(int(Fixed4::fromInt(5).truncatedProduct(
-                        Fixed4::quotient(Fixed4::fromInt(c.resolution), Fixed4::fromRaw(254000)))),
-                    0);
-    EXPECT_EQ(inkBounds(image), QRect(QPoint(at.x(), at.x()), c.expected));
+    // The item's corner, X = Y = 5 mm: 10 pixels a millimetre at 254 dpi give
+    // 50; at 600 dpi 23.622 a millimetre give trunc(118.11) = 118.
+    ASSERT_TRUE(c.resolution == 254 || c.resolution == 600) << c.resolution;
+    const int corner = c.resolution == 254 ? 50 : 118;
+    EXPECT_EQ(inkBounds(image), QRect(QPoint(corner, corner), c.expected));
     // Scaled as a whole: red on the left, blue on the right.
     const QRect ink = inkBounds(image);
     EXPECT_EQ(image.pixel(ink.left() + 2, ink.center().y()), Red);

@@ -1,5 +1,4 @@
 #include "core/history/HistoryDesk.h"
-#include "history/HistoryCellDelegate.h"
 #include "history/HistoryPage.h"
 #include "support/ViewInput.h"
 
@@ -250,10 +249,16 @@ TEST(HistoryPage, SelectedRowIsPaintedInTheThemeGradient)
         return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
                qAbs(a.blue() - b.blue()) <= 2;
     };
-    EXPECT_TRUE(near(image.pixelColor(selected.topRight() - QPoint(1, 0)),
-                     HistoryCellDelegate::themeLightened(45)));
-    EXPECT_TRUE(near(image.pixelColor(selected.bottomRight() - QPoint(1, 0)),
-                     HistoryCellDelegate::themeLightened(10)));
+    // The theme colour 7099731 is RGB(83, 85, 108): in HSL a lightness of
+    // 95.5/255 with its channels 12.5 either side of it (red and green below,
+    // blue above). Raised by 45/240 the lightness is 143.3/255 and the spread,
+    // which grows with 1 - |2L - 1| at the same saturation, 1.1695 times as
+    // large: RGB(128.7, 131.0, 157.9). Raised by 10/240: 106.1/255, spread
+    // 1.1113 times: RGB(92.2, 94.5, 120.0).
+    EXPECT_TRUE(near(image.pixelColor(selected.topRight() - QPoint(1, 0)), QColor(129, 131, 158)))
+        << image.pixelColor(selected.topRight() - QPoint(1, 0)).name().toStdString();
+    EXPECT_TRUE(near(image.pixelColor(selected.bottomRight() - QPoint(1, 0)), QColor(92, 94, 120)))
+        << image.pixelColor(selected.bottomRight() - QPoint(1, 0)).name().toStdString();
     EXPECT_EQ(image.pixelColor(plain.topRight() - QPoint(1, 0)),
               p.grid->palette().color(QPalette::Base));
 }

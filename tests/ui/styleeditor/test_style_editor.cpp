@@ -173,12 +173,14 @@ TEST_F(StyleEditorTest, ArrowsMoveInExactTenthsAndRedrawAtOnce)
     EXPECT_EQ(cx->text(), QStringLiteral("13"));
     EXPECT_NE(preview(), before) << "the preview shows the item where it now is";
 
-    const QString y = field(lines().at(line), 7);
+    auto *cy = child<NumberEdit>("cy");
+    cy->setText(QStringLiteral("40"));
+    key(cy, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_EQ(field(lines().at(line), 7), QStringLiteral("40"));
     key(child("btn3"), Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(Fixed4::parse(field(lines().at(line), 7)), Fixed4::parse(y) + Fixed4::fromInt(10));
+    EXPECT_EQ(field(lines().at(line), 7), QStringLiteral("50"));
     key(right, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier); // Shift wins
-    EXPECT_EQ(Fixed4::parse(field(lines().at(line), 7)),
-              Fixed4::parse(y) + Fixed4::fromInt(10) - Fixed4::fromRaw(1000));
+    EXPECT_EQ(field(lines().at(line), 7), QStringLiteral("49.9"));
     EXPECT_TRUE(mDialogs.shown().isEmpty());
 }
 
@@ -212,6 +214,10 @@ TEST_F(StyleEditorTest, TypedPositionsAndPitchAreWrittenOnEnter)
 TEST_F(StyleEditorTest, MissingSlotGetsOneItemAtThePreviouslySelectedPlace)
 {
     const int address = select("btn3");
+    auto *cx = child<NumberEdit>("cx");
+    cx->setText(QStringLiteral("20.5"));
+    key(cx, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_EQ(field(lines().at(address), 6), QStringLiteral("20.5"));
     auto *spare = child<QAbstractButton>("gbtn14");
     StyleEditorPage::setSlot(spare, 77);
     spare->setText(QStringLiteral("予備"));
@@ -221,13 +227,12 @@ TEST_F(StyleEditorTest, MissingSlotGetsOneItemAtThePreviouslySelectedPlace)
     const QString added = lines().last();
     EXPECT_EQ(field(added, 2), QStringLiteral("77"));
     EXPECT_EQ(field(added, 5), QStringLiteral("char"));
-    EXPECT_EQ(field(added, 6), field(lines().at(address), 6));
+    EXPECT_EQ(field(added, 6), QStringLiteral("20.5"));
     EXPECT_EQ(field(added, 7), field(lines().at(address), 7));
     spare->click();
     EXPECT_EQ(lines().size(), count + 1);
     key(spare, Qt::Key_Right);
-    EXPECT_EQ(Fixed4::parse(field(lines().last(), 6)),
-              Fixed4::parse(field(lines().at(address), 6)) + Fixed4::fromInt(1));
+    EXPECT_EQ(field(lines().last(), 6), QStringLiteral("21.5"));
 }
 
 TEST_F(StyleEditorTest, FontDialogWritesFaceSizeColourAndDecoration)
