@@ -141,6 +141,91 @@ TEST(CliExchange, ImportTakesTheExportBackAndRefusesBadRowsWithReasons)
               QStringLiteral("1"));
 }
 
+QStringList addressRows(const QString &home)
+{
+    QStringList rows;
+    SQLiteDatabase db(home + QStringLiteral("/orvanel/database/addressXe2.db3"));
+    for (SQLiteTable t = db.getTable(QStringLiteral("SELECT NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
+                                                    "LOCATION,BUILDING,TEL FROM address "
+                                                    "ORDER BY ID"));
+         !t.eof(); t.next()) {
+        QStringList values;
+        for (int column = 0; column < t.colCount(); ++column)
+            values.append(t.fieldAsString(column));
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+// One name at three addresses, names beyond Shift_JIS and values a spreadsheet
+// would run as formulas: the export imports into an empty book as the same
+// destinations, again as nothing new, and the same people written with other
+// spacing, hyphens or digit widths find their destinations.
+TEST(CliExchange, AnExportImportsBackPersonByPersonAndTheSummaryCountsEveryRow)
+{
+    QTemporaryDir from;
+    QTemporaryDir to;
+    QTemporaryDir files;
+    const QString source = from.filePath(QStringLiteral("orvanel/database"));
+    ASSERT_TRUE(QDir().mkpath(source));
+    createAddressDb(source + QStringLiteral("/addressXe2.db3"));
+    createMembersDb(source + QStringLiteral("/membersXe2.db3"));
+    const QStringList book{
+        "小林|由美|1000005|東京都|千代田区|1-1||03-1111-1111",
+        "小林|由美|5300001|大阪府|大阪市北区|2-2||06-2222-2222",
+        "小林|由美|9800811|宮城県|仙台市青葉区|3-3|A棟|022-333-3333",
+        "𠮷野家|本店|1000005|東京都|千代田区|丸の内1-1||",
+        "髙橋|一郎|0100005|秋田県|秋田市|4-4||",
+        "=1+2|@home|1000001|東京都|港区|+3|-1|",
+    };
+    {
+        SQLiteDatabase db(source + QStringLiteral("/addressXe2.db3"));
+        for (const QString &row : book) {
+            const QStringList values = row.split(u'|');
+            db.execSQL(QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
+                                      "LOCATION,BUILDING,TEL) VALUES(?,?,?,?,?,?,?,?)"),
+                       QVariantList(values.begin(), values.end()));
+        }
+    }
+    const QString csv = files.filePath(QStringLiteral("d.csv"));
+    CliResult run =
+        runCli(from.path(), {QStringLiteral("export"), QStringLiteral("--edition"),
+                             QStringLiteral("20"), csv, files.filePath(QStringLiteral("s.csv"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("UTF-8（BOM付き）"))) << run.err.toStdString();
+
+    const QString variants = files.filePath(QStringLiteral("variants.csv"));
+    QFile file(variants);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("名前1,名前2,郵便番号,都道府県,市区,番地,建物,電話番号\n"
+                              "小林 ,由美,100-0005,東京都,千代田区,１－１,,\n"
+                              "𠮷野家,本店,1000005,東京都千代田区,,丸の内 1-1,,\n"
+                              "髙橋,一郎,010-0005,秋田県,秋田市,4ー4,,\n"
+                              "小林,由美,1000006,東京都,千代田区,1-1,,\n")
+                   .toUtf8());
+    file.close();
+
+    const struct
+    {
+        QString file;
+        const char *summary;
+        int bookSize;
+    } imports[] = {
+        {csv, "6 rows (0 mended): 6 destinations added, 0 rows found their destination", 6},
+        {csv, "6 rows (0 mended): 0 destinations added, 6 rows found their destination", 6},
+        {variants, "4 rows (0 mended): 1 destinations added, 3 rows found their destination", 7},
+    };
+    for (const auto &step : imports) {
+        SCOPED_TRACE(step.summary);
+        run = runCli(to.path(), {QStringLiteral("import"), QStringLiteral("--edition"),
+                                 QStringLiteral("20"), step.file});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(step.summary))) << run.out.toStdString();
+        EXPECT_EQ(addressRows(to.path()).size(), step.bookSize);
+    }
+    EXPECT_EQ(addressRows(to.path()).mid(0, 6), book);
+}
+
 // An online shop's order export, one row per item, imported from a script.
 TEST(CliExchange, AShopsOrderExportImportsOneDestinationPerOrder)
 {
@@ -161,7 +246,8 @@ TEST(CliExchange, AShopsOrderExportImportsOneDestinationPerOrder)
                       orders.fileName(), QStringLiteral("--preset"), QStringLiteral("shopify")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(
-        QStringLiteral("3 rows (2 mended, 1 merged into their order): 2 destinations added")))
+        QStringLiteral("3 rows (2 mended): 2 destinations added, 0 rows found their destination, "
+                       "1 merged into their order")))
         << run.out.toStdString();
     const SQLiteTable imported =
         SQLiteDatabase(home.filePath(QStringLiteral("orvanel/database/addressXe2.db3")))

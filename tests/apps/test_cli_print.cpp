@@ -60,7 +60,7 @@ protected:
         TextFile::writeLines(style + QStringLiteral("/draymo.sle"), Style);
     }
 
-    CliResult print(const QStringList &arguments) const
+    CliResult print(const QStringList &arguments, const QByteArray &input = {}) const
     {
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -70,6 +70,8 @@ protected:
                   QStringList{QStringLiteral("print"), QStringLiteral("--edition"),
                               QStringLiteral("40")} +
                       arguments);
+        cli.write(input);
+        cli.closeWriteChannel();
         if (!cli.waitForFinished(60000))
             return {};
         return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
@@ -166,6 +168,40 @@ TEST_F(CliPrintTest, PrintsSinglesAndBatchesAsPdf)
     EXPECT_EQ(historyNames().last(), QStringLiteral("江藤"));
 }
 
+// More destinations than a command line holds: a list of IDs in a file or on
+// standard input, or the whole address book.
+TEST_F(CliPrintTest, ABatchTakesItsDestinationsFromAFileOrTheWholeBook)
+{
+    QFile list(path(QStringLiteral("ids.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("3\n\n 1\r\n");
+    list.close();
+    const struct
+    {
+        QStringList arguments;
+        QByteArray input;
+        int pages;
+        QStringList recorded;
+    } cases[] = {
+        {{QStringLiteral("--destinations-from"), list.fileName()}, {}, 2, {"上田", "青木"}},
+        {{QStringLiteral("--destinations-from"), QStringLiteral("-")},
+         "2\n3\n",
+         2,
+         {"井上", "上田"}},
+        {{QStringLiteral("--all")}, {}, 3, {"青木", "井上", "上田"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const QStringList before = historyNames();
+        const QString pdf = path(QStringLiteral("list.pdf"));
+        const CliResult result =
+            print(c.arguments + QStringList{QStringLiteral("--pdf"), pdf}, c.input);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(qtPdfPages(pdf), c.pages);
+        EXPECT_EQ(historyNames().mid(before.size()), c.recorded);
+    }
+}
+
 TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
 {
     const QString pdf = path(QStringLiteral("x.pdf"));
@@ -204,9 +240,20 @@ TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
         {{QStringLiteral("--destination"), QStringLiteral("x"), QStringLiteral("--pdf"), pdf},
          2,
          "--destination must be a whole number"},
+        {{QStringLiteral("--all"), QStringLiteral("--destination"), QStringLiteral("1"),
+          QStringLiteral("--pdf"), pdf},
+         2,
+         "exclude each other"},
+        {{QStringLiteral("--destinations-from"), path(QStringLiteral("none.txt")),
+          QStringLiteral("--pdf"), pdf},
+         2,
+         "cannot read"},
+        {{QStringLiteral("--destinations-from"), QStringLiteral("-"), QStringLiteral("--pdf"), pdf},
+         2,
+         "- line 2: '1;2' is no destination ID"},
     };
     for (const auto &c : cases) {
-        const CliResult result = print(c.arguments);
+        const CliResult result = print(c.arguments, "3\n1;2\n");
         EXPECT_EQ(result.exitCode, c.exitCode) << c.message;
         EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
     }

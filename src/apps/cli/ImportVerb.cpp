@@ -84,6 +84,12 @@ int run(const QStringList &arguments)
         return 1;
     }
     const CsvTable table = CsvReader::read(csv.readAll());
+    if (!table.error.isEmpty()) {
+        err << "orvanel-cli import: " << csvPath << ": "
+            << QString(table.error).replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+            << " nothing imported\n";
+        return 1;
+    }
 
     CliSession cli(*info, QStringLiteral("import"));
     try {
@@ -99,8 +105,6 @@ int run(const QStringList &arguments)
         const QList<ImportRowCheck::CheckedRow> checkedRows =
             ImportRowCheck::checkRows(*mapping, table.rows.mid(first));
         QStringList lines;
-        // The file row of each line, for the import's own refusal.
-        QList<int> fileRows;
         QStringList refusals;
         int repaired = 0;
         int merged = 0;
@@ -113,8 +117,7 @@ int run(const QStringList &arguments)
             if (!checked.importable())
                 continue;
             repaired += checked.repairs.isEmpty() ? 0 : 1;
-            lines.append(ImportTempFile::line(checked.fields));
-            fileRows.append(r + first + 1);
+            lines.append(ImportTempFile::line(checked.fields, r + first + 1));
         }
         if (!refusals.isEmpty()) {
             for (const QString &refusal : refusals)
@@ -130,17 +133,20 @@ int run(const QStringList &arguments)
                 .run(lines, {info->code, parser.isSet(QStringLiteral("new")), cli.firstSenderId()});
         if (result.refusal) {
             cli.error(QStringLiteral("row %1: %2")
-                          .arg(fileRows.value(result.refusedLine - 1))
+                          .arg(result.refusedLine)
                           .arg(QString(*result.refusal)
                                    .replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
             return 1;
         }
-        out << QStringLiteral("%1 rows (%2 mended, %3 merged into their order): %4 destinations "
-                              "added, %5 settings added, %6 settings replaced\n")
+        out << QStringLiteral("%1 rows (%2 mended): %3 destinations added, %4 rows found their "
+                              "destination, %5 merged into their order, %6 without a name not "
+                              "imported, 0 refused; %7 settings added, %8 settings replaced\n")
                    .arg(checkedRows.size())
                    .arg(repaired)
-                   .arg(merged)
                    .arg(result.destinationsAdded)
+                   .arg(result.destinationsFound)
+                   .arg(merged)
+                   .arg(result.rowsWithoutName)
                    .arg(result.settingsAdded)
                    .arg(result.settingsReplaced);
     } catch (const SQLiteException &e) {

@@ -9,11 +9,13 @@
 #include "render/PreviewLayout.h"
 #include "render/PrinterCalibrations.h"
 #include "render/StyleRenderer.h"
+#include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
 #include "text/ConversionError.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -23,7 +25,8 @@
 namespace {
 
 const char *const Usage =
-    "print --edition N [--destination ID ...] [--data SINGLEDATA.txt] [--copies K] "
+    "print --edition N [--destination ID ... | --destinations-from FILE | --all] "
+    "[--data SINGLEDATA.txt] [--copies K] "
     "[--no-history] (--printer NAME | --pdf OUT.pdf)   "
     "(K copies as PDF are OUT-1.pdf ... OUT-K.pdf; print --help tells more)";
 
@@ -33,8 +36,14 @@ and the style of the edition's work folder.
   --destination ID   one destination of the address book: the single print,
                      K one-page jobs; given several times, the batch print:
                      one job with a page per destination, in the order given
+  --destinations-from FILE
+                     the batch print of the destinations whose IDs the file
+                     lists, one a line ("-" reads standard input); for more
+                     destinations than a command line holds
+  --all              the batch print of every destination of the address book,
+                     in the order of their IDs
   --data FILE        the single print of a waybill file; with neither this nor
-                     --destination, the waybill saved in the work folder
+                     a destination, the waybill saved in the work folder
   --copies K         sheets of the single print, 1 to 1000 (default 1)
   --no-history       record nothing in the shipment history
   --printer NAME     print on this installed printer
@@ -51,6 +60,7 @@ struct Request
 {
     const EditionInfo *edition = nullptr;
     QList<int> destinations;
+    bool allDestinations = false;
     QString dataFile;
     int copies = 1;
     bool noHistory = false;
@@ -82,18 +92,51 @@ int wholeNumber(const QString &text, int low, int high, const char *what)
     return value;
 }
 
+// The IDs of a --destinations-from file, one a line; empty lines are skipped.
+QList<int> idsFromFile(const QString &path)
+{
+    QFile file;
+    const bool opened = path == u'-' ? file.open(stdin, QIODevice::ReadOnly)
+                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        refuse(QStringLiteral("cannot read %1").arg(path));
+    QList<int> ids;
+    int lineNumber = 0;
+    while (!file.atEnd()) {
+        ++lineNumber;
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        bool ok = false;
+        const int id = line.toInt(&ok);
+        if (!ok || id < 1)
+            refuse(QStringLiteral("%1 line %2: '%3' is no destination ID")
+                       .arg(path)
+                       .arg(lineNumber)
+                       .arg(line));
+        ids.append(id);
+    }
+    if (ids.isEmpty())
+        refuse(QStringLiteral("%1 lists no destination").arg(path));
+    return ids;
+}
+
 std::optional<Request> parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption edition(QStringLiteral("edition"), {}, QStringLiteral("N"));
     const QCommandLineOption destination(QStringLiteral("destination"), {}, QStringLiteral("ID"));
+    const QCommandLineOption destinationsFrom(QStringLiteral("destinations-from"), {},
+                                              QStringLiteral("file"));
+    const QCommandLineOption all(QStringLiteral("all"));
     const QCommandLineOption data(QStringLiteral("data"), {}, QStringLiteral("file"));
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("K"));
     const QCommandLineOption noHistory(QStringLiteral("no-history"));
     const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("name"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("file"));
-    parser.addOptions({help, edition, destination, data, copies, noHistory, printer, pdf});
+    parser.addOptions(
+        {help, edition, destination, destinationsFrom, all, data, copies, noHistory, printer, pdf});
     if (!parser.parse(QStringList{QStringLiteral("print")} + arguments))
         refuse(parser.errorText());
     if (parser.isSet(help))
@@ -106,14 +149,20 @@ std::optional<Request> parse(const QStringList &arguments)
     request.edition = CliSession::editionFor(parser.value(edition));
     if (!request.edition)
         refuse(QStringLiteral("--edition must be 10, 20, 30, 40, 50 or 60"));
+    const int sources = int(parser.isSet(destination)) + int(parser.isSet(destinationsFrom)) +
+                        int(parser.isSet(all)) + int(parser.isSet(data));
+    if (sources > 1)
+        refuse(QStringLiteral("--destination, --destinations-from, --all and --data exclude each "
+                              "other"));
     for (const QString &id : parser.values(destination))
         request.destinations.append(wholeNumber(id, 1, INT_MAX, "--destination"));
-    if (parser.isSet(data) && parser.isSet(destination))
-        refuse(QStringLiteral("--data and --destination exclude each other"));
+    if (parser.isSet(destinationsFrom))
+        request.destinations = idsFromFile(parser.value(destinationsFrom));
+    request.allDestinations = parser.isSet(all);
     if (parser.isSet(data))
         request.dataFile = QFileInfo(parser.value(data)).absoluteFilePath();
     if (parser.isSet(copies)) {
-        if (request.destinations.size() > 1)
+        if (request.destinations.size() > 1 || request.allDestinations)
             refuse(QStringLiteral("--copies applies to one destination or waybill only"));
         request.copies = wholeNumber(parser.value(copies), 1, 1000, "--copies");
     }
@@ -141,12 +190,30 @@ PrintJobs::PreviewScale startupPreview(const PrinterMetrics &metrics)
     return {PreviewLayout::compute(metrics, screen, screen, 110).sx, screen, screen};
 }
 
-int print(const Request &request)
+// Every destination of the address book, by ID.
+QList<int> allDestinationIds(const QString &addressDbPath)
+{
+    QList<int> ids;
+    SQLiteDatabase address(addressDbPath);
+    for (SQLiteTable rows = address.getTable(QStringLiteral("SELECT ID FROM address ORDER BY ID"));
+         !rows.eof(); rows.next())
+        ids.append(rows.fieldAsString(0).toInt());
+    return ids;
+}
+
+int print(Request request)
 {
     CliSession cli(*request.edition, QStringLiteral("print"));
     Session &session = cli.session();
     cli.prepare();
     cli.reportShown();
+    if (request.allDestinations) {
+        request.destinations = allDestinationIds(session.folders().addressDbPath());
+        if (request.destinations.isEmpty()) {
+            cli.error(QStringLiteral("the address book holds no destination"));
+            return 1;
+        }
+    }
     if (!request.dataFile.isEmpty() && !QFileInfo::exists(request.dataFile)) {
         cli.error(QStringLiteral("no such data file: ") + request.dataFile);
         return 1;

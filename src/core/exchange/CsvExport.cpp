@@ -1,6 +1,5 @@
 #include "exchange/CsvExport.h"
 
-#include "exchange/Cp932Replacing.h"
 #include "store/SQLiteDatabase.h"
 #include "text/TextFile.h"
 
@@ -38,11 +37,20 @@ TableLayout layoutOf(CsvExport::Table table)
 
 } // namespace
 
+QString CsvExport::spreadsheetSafe(const QString &value)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    if (!value.isEmpty() && formulaStarts.contains(value.front()))
+        return u'\'' + value;
+    return value;
+}
+
 QString CsvExport::line(const QStringList &values)
 {
     QString text;
-    for (QString value : values)
-        text += u'"' + value.replace(u'"', QStringLiteral("\"\"")) + QStringLiteral("\",");
+    for (const QString &value : values)
+        text += u'"' + spreadsheetSafe(value).replace(u'"', QStringLiteral("\"\"")) +
+                QStringLiteral("\",");
     return text;
 }
 
@@ -62,8 +70,8 @@ CsvExport::Result CsvExport::write(Table table, const QString &addressDbPath,
     }
 
     Result result;
-    const QByteArray bytes = Cp932Replacing::encode(
-        lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), result.replaced);
+    const QByteArray bytes = TextFile::encodeLines(lines);
+    result.utf8 = bytes.startsWith("\xEF\xBB\xBF");
     result.written = TextFile::writeWhole(csvPath, bytes, &result.error);
     return result;
 }

@@ -5,7 +5,11 @@
 // Writes the destinations or the senders of the address file to a CSV file for
 // other programs: CP932, CR LF, a header line, every value in double quotes and
 // followed by a comma (so each line ends with one), a double quote inside a
-// value doubled.
+// value doubled. A file with a character CP932 cannot hold is written whole as
+// UTF-8 with a byte-order mark instead, so nothing is lost; the CSV editor
+// reads both. A value that a spreadsheet would take for a formula (one that
+// begins with "=", "+", "-" or "@") is written after an apostrophe, which the
+// import removes again.
 class CsvExport
 {
 public:
@@ -18,8 +22,8 @@ public:
     struct Result
     {
         bool written = false;
-        QString error;    // why the file could not be written
-        int replaced = 0; // characters CP932 cannot hold, written as "?"
+        QString error;     // why the file could not be written
+        bool utf8 = false; // written as UTF-8 since CP932 could not hold the text
     };
 
     // The file is written whole or not at all. A failing query raises
@@ -28,4 +32,6 @@ public:
 
     // One line of values, without its line end.
     static QString line(const QStringList &values);
+    // The value as a spreadsheet shows it as text: "'=1+2" for "=1+2".
+    static QString spreadsheetSafe(const QString &value);
 };

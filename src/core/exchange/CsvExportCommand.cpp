@@ -7,12 +7,12 @@
 
 namespace CsvExportCommand {
 
-QString doneMessage(int replaced)
+QString doneMessage(bool utf8)
 {
     QString text = QStringLiteral("CSVファイル出力しました。");
-    if (replaced > 0)
-        text += QStringLiteral("\r\nShift_JISで書けない文字%1個を「?」に置き換えました。")
-                    .arg(replaced);
+    if (utf8)
+        text += QStringLiteral("\r\nShift_JISで書けない文字があるため、"
+                               "文字コードをUTF-8（BOM付き）にしました。");
     return text;
 }
 
@@ -31,7 +31,7 @@ bool run(Dialogs &dialogs, const AppFolders &folders, CsvExport::Table table)
                                .arg(path, result.error));
         return false;
     }
-    dialogs.messageBox(QStringLiteral("確認"), doneMessage(result.replaced));
+    dialogs.messageBox(QStringLiteral("確認"), doneMessage(result.utf8));
     return true;
 }
 

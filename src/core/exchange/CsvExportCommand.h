@@ -12,7 +12,7 @@ namespace CsvExportCommand {
 // True when the file was written.
 bool run(Dialogs &dialogs, const AppFolders &folders, CsvExport::Table table);
 
-// The completion message; it names the characters written as "?".
-QString doneMessage(int replaced);
+// The completion message; it names the encoding when the file is UTF-8.
+QString doneMessage(bool utf8);
 
 } // namespace CsvExportCommand

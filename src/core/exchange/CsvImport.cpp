@@ -1,6 +1,7 @@
 #include "exchange/CsvImport.h"
 
 #include "exchange/ImportFields.h"
+#include "exchange/ImportTempFile.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteStatement.h"
 
@@ -17,12 +18,8 @@ struct Row
 {
     QStringList fields;
     Area area;
+    QString id; // the destination the row names, once known
 };
-
-QString nameKey(const QString &name1, const QString &name2)
-{
-    return name1 + QChar(0x1F) + name2;
-}
 
 QString withoutLineBreaks(QString text)
 {
@@ -31,14 +28,25 @@ QString withoutLineBreaks(QString text)
     return text;
 }
 
-// Every destination's ID under its name, the first one a name query returns.
-QHash<QString, QString> idsByName(SQLiteDatabase &address)
+QString keyOfRow(const Row &row)
+{
+    return personKey(row.fields[Name1], row.fields[Name2], row.fields[ZipCode],
+                     row.area.prefecture + row.area.city + row.fields[Location] +
+                         row.fields[Building]);
+}
+
+// Every destination's ID under its person key, the lowest ID where two are alike.
+QHash<QString, QString> idsByPerson(SQLiteDatabase &address)
 {
     QHash<QString, QString> ids;
-    SQLiteStatement query(address,
-                          QStringLiteral("SELECT ID,NAMAE1,NAMAE2 FROM address ORDER BY ID"));
+    SQLiteStatement query(address, QStringLiteral("SELECT ID,NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
+                                                  "LOCATION,BUILDING FROM address ORDER BY ID"));
     while (query.step()) {
-        const QString key = nameKey(query.columnText(1).toString(), query.columnText(2).toString());
+        const QString key =
+            personKey(query.columnText(1).toString(), query.columnText(2).toString(),
+                      query.columnText(3).toString(),
+                      query.columnText(4).toString() + query.columnText(5).toString() +
+                          query.columnText(6).toString() + query.columnText(7).toString());
         if (!ids.contains(key))
             ids.insert(key, query.columnText(0).toString());
     }
@@ -69,11 +77,12 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
     QList<Row> rows;
     rows.reserve(lines.size());
     for (const QString &line : lines) {
-        Row row{fieldsOfLine(line), {}};
+        Row row{fieldsOfLine(line), {}, {}};
         row.area = splitPrefecture(row.fields[Prefecture], row.fields[City]);
         if (auto refusal = lengthRefusal(row.fields)) {
             result.refusal = refusal;
-            result.refusedLine = int(rows.size()) + 1;
+            const int fileLine = ImportTempFile::fileLineOf(line);
+            result.refusedLine = fileLine > 0 ? fileLine : int(rows.size()) + 1;
             return result;
         }
         rows.append(row);
@@ -87,16 +96,17 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
 
     SQLiteDatabase address(mAddressDbPath);
     {
-        QHash<QString, QString> existing = idsByName(address);
+        QHash<QString, QString> existing = idsByPerson(address);
         address.beginTransaction();
         SQLiteStatement insert(address,
                                QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
                                               "LOCATION,BUILDING,TEL,NOTES) "
                                               "VALUES(?,?,?,?,?,?,?,?,?)"));
-        for (const Row &row : rows) {
-            const QString key = nameKey(row.fields[Name1], row.fields[Name2]);
-            if (!row.fields[Name1].isEmpty() &&
-                (options.duplicatesAsNew || !existing.contains(key))) {
+        for (Row &row : rows) {
+            const QString key = keyOfRow(row);
+            const auto found = existing.constFind(key);
+            const bool named = !row.fields[Name1].isEmpty();
+            if (named && (options.duplicatesAsNew || found == existing.cend())) {
                 const QString values[] = {withoutLineBreaks(row.fields[Name1]),
                                           withoutLineBreaks(row.fields[Name2]),
                                           withoutLineBreaks(storedZipCode(row.fields[ZipCode])),
@@ -110,15 +120,21 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
                     insert.bindText(i + 1, values[i]);
                 insert.step();
                 insert.reset();
-                existing.insert(key, QString());
+                row.id = QString::number(address.lastInsertRowId());
+                if (found == existing.cend())
+                    existing.insert(key, row.id);
                 ++result.destinationsAdded;
+            } else if (found != existing.cend()) {
+                row.id = found.value();
+                ++result.destinationsFound;
+            } else {
+                ++result.rowsWithoutName;
             }
             step();
         }
         address.commit();
     }
 
-    const QHash<QString, QString> ids = idsByName(address);
     const QString kind = QString::number(options.edition);
     SQLiteDatabase members(mMembersDbPath);
     QSet<QString> withSettings;
@@ -140,10 +156,9 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
                                 "VALUES(?,?,?,?,?,?,?,?,'','','',?,'','','',?,'')"));
     for (const Row &row : rows) {
         step();
-        const auto found = ids.find(nameKey(row.fields[Name1], row.fields[Name2]));
-        if (found == ids.end())
+        if (row.id.isEmpty())
             continue;
-        const QString &id = found.value();
+        const QString &id = row.id;
         const QString amount = withoutLineBreaks(row.fields[Amount]);
         const QString cod = options.edition == 30 ? amount : QString();
         const QString insured = options.edition == 40 ? amount : QString();

@@ -9,6 +9,11 @@
 // Turns the rows of the CSV editor's temporary file into destinations and the
 // edition's item settings of those destinations.
 //
+// A row finds an existing destination only when it names the same person:
+// the same name, postal code and address, whatever the spacing, hyphens or
+// width of the digits (ImportFields::personKey). Two customers of one name at
+// two addresses are two destinations. A row without a name adds none.
+//
 // Every row is checked before anything is written, so a value too long stops
 // the import with nothing of it stored. The destinations are then added in one
 // transaction on the address file, and the settings written in one transaction
@@ -22,7 +27,7 @@ public:
     {
         int edition = 0;
         // Yes to "名前の重複している人がいる場合、別データとして取り込みますか？":
-        // every row adds a destination, even when its name exists.
+        // every row with a name adds a destination, even when the same person exists.
         bool duplicatesAsNew = false;
         QString senderId; // the sender stored with new settings rows
     };
@@ -31,8 +36,12 @@ public:
     {
         // The message that refused a row; nothing was written then.
         std::optional<QString> refusal;
-        int refusedLine = 0; // 1-based
+        // The refused row's number in the user's file when its line carries
+        // one, else its line in the temporary file; 1-based.
+        int refusedLine = 0;
         int destinationsAdded = 0;
+        int destinationsFound = 0; // rows that named a destination already there
+        int rowsWithoutName = 0;   // rows that named no one and found nothing
         int settingsAdded = 0;
         int settingsReplaced = 0;
     };

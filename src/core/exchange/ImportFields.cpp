@@ -73,4 +73,32 @@ QString storedZipCode(const QString &zipCode)
     return QString(zipCode).remove(u'-').left(7);
 }
 
+namespace {
+
+bool isHyphenLike(char16_t c)
+{
+    // The long-vowel mark stands in for a hyphen in many typed addresses.
+    return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == u'ー';
+}
+
+QString comparable(const QString &text)
+{
+    QString result;
+    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (!c.isSpace() && !isHyphenLike(c.unicode()))
+            result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+QString personKey(const QString &name1, const QString &name2, const QString &zipCode,
+                  const QString &address)
+{
+    const QChar separator(0x1F);
+    return comparable(name1) + separator + comparable(name2) + separator + comparable(zipCode) +
+           separator + comparable(address);
+}
+
 } // namespace ImportFields

@@ -49,4 +49,11 @@ std::optional<QString> lengthRefusal(const QStringList &fields);
 // The postal code as it is stored: every "-" removed, then its first 7 characters.
 QString storedZipCode(const QString &zipCode);
 
+// What tells one person from another in the address book: the name, the
+// postal code and the address (prefecture, city, street, building run
+// together). Spaces, hyphens and the width of digits and letters do not
+// count, so "山田　太郎" at "１－２－３" is "山田 太郎" at "1-2-3".
+QString personKey(const QString &name1, const QString &name2, const QString &zipCode,
+                  const QString &address);
+
 } // namespace ImportFields

@@ -90,6 +90,11 @@ CheckedRow check(QStringList fields)
             row.repairs.append(label(field) + QStringLiteral("の改行を空白にしました"));
         }
         value = value.trimmed();
+        // The apostrophe our export and spreadsheets put before a value that
+        // would read as a formula is no part of the value.
+        if (value.size() > 1 && value.front() == u'\'' &&
+            QStringLiteral("=+-@").contains(value.at(1)))
+            value.remove(0, 1);
     }
     // "100-0005" is no damage: the import drops the hyphen itself.
     const QString zip = repairZipCode(fields[ZipCode]);
@@ -110,17 +115,37 @@ CheckedRow check(QStringList fields)
     // A spreadsheet that showed a long number as "9.01E+09" kept only those digits.
     static const QRegularExpression exponentForm(QStringLiteral("^\\d(\\.\\d+)?E\\+\\d+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    for (const Field field : {ZipCode, Tel}) {
+    for (const Field field : {ZipCode, Tel, Amount}) {
         if (exponentForm.match(fields[field]).hasMatch())
             row.refusals.append(QStringLiteral("%1が%2となり、桁が失われています")
                                     .arg(label(field), fields[field]));
     }
+    // The import keeps seven characters of a postal code; a longer one is no
+    // postal code, and cutting it would print a wrong one.
+    if (const QString stored = QString(fields[ZipCode]).remove(u'-'); stored.size() > 7)
+        row.refusals.append(
+            QStringLiteral("郵便番号が7桁を超えています（%1桁）").arg(stored.size()));
+    // The amount is stored as a number: more digits than a number keeps would
+    // come back as other digits or "Inf".
+    static const QRegularExpression longNumber(QStringLiteral("^[+-]?\\d{16,}(\\.\\d*)?$"));
+    if (longNumber.match(fields[Amount]).hasMatch())
+        row.refusals.append(QStringLiteral("金額の桁が多すぎます（15桁まで）"));
     for (int field = 0; field < Count; ++field) {
         if (fields[field].contains(u','))
             row.refusals.append(label(field) + QStringLiteral("に「,」があります"));
     }
-    if (const auto refusal = lengthRefusal(fields))
-        row.refusals.append(QString(*refusal).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    if (const auto refusal = lengthRefusal(fields)) {
+        // The value follows the message; a huge one is shown by its start and length.
+        const qsizetype lineEnd = refusal->indexOf(QStringLiteral("\r\n"));
+        QString text = refusal->left(lineEnd);
+        if (lineEnd >= 0) {
+            const QString value = refusal->mid(lineEnd + 2);
+            text += u' ' + (value.size() > 40
+                                ? value.left(40) + QStringLiteral("…（%1文字）").arg(value.size())
+                                : value);
+        }
+        row.refusals.append(text);
+    }
     row.fields = fields;
     return row;
 }

@@ -1,5 +1,6 @@
 #include "exchange/ImportTempFile.h"
 
+#include "exchange/ImportFields.h"
 #include "text/TextFile.h"
 
 namespace ImportTempFile {
@@ -9,21 +10,49 @@ QString fileName()
     return QStringLiteral("csvImport.tmp");
 }
 
-QString line(const QStringList &fields)
+QString leftOutFileName()
+{
+    return QStringLiteral("csvImportLeftOut.tmp");
+}
+
+QString line(const QStringList &fields, int fileLine)
 {
     QString text;
     for (const QString &field : fields)
         text += field + u',';
+    if (fileLine > 0)
+        text += QString::number(fileLine);
     return text;
 }
 
-bool write(const QString &path, const QList<QStringList> &rows)
+int fileLineOf(const QString &line)
 {
-    QStringList lines;
-    lines.reserve(rows.size());
-    for (const QStringList &row : rows)
-        lines.append(line(row));
+    const QStringList parts = line.split(u',');
+    return parts.size() > ImportFields::Count ? parts[ImportFields::Count].toInt() : 0;
+}
+
+bool write(const QString &path, const QStringList &lines)
+{
     return TextFile::writeLines(path, lines);
+}
+
+bool writeLeftOut(const QString &path, const LeftOut &leftOut)
+{
+    return TextFile::writeLines(path, {QStringLiteral("merged=%1").arg(leftOut.merged),
+                                       QStringLiteral("refused=%1").arg(leftOut.refused)});
+}
+
+LeftOut readLeftOut(const QString &path)
+{
+    LeftOut leftOut;
+    for (const QString &line : TextFile::readLines(path).lines) {
+        const QString value = line.section(u'=', 1);
+        if (line.startsWith(QStringLiteral("merged=")))
+            leftOut.merged = value.toInt();
+        else if (line.startsWith(QStringLiteral("refused=")))
+            leftOut.refused = value.toInt();
+    }
+    return leftOut;
 }
 
 } // namespace ImportTempFile

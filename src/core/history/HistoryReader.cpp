@@ -2,6 +2,7 @@
 
 #include "history/HistoryColumns.h"
 #include "history/HistoryQuery.h"
+#include "store/JapaneseCollation.h"
 #include "store/SQLiteDatabase.h"
 
 // Reads the fields one by one rather than through the ";"-joined rows of
@@ -9,7 +10,9 @@
 QList<QStringList> HistoryReader::read(const QString &membersPath, const HistoryQuery &query,
                                        int edition)
 {
-    SQLiteTable table = SQLiteDatabase(membersPath).getTable(query.sql, query.values);
+    SQLiteDatabase members(membersPath);
+    JapaneseCollation::install(members);
+    SQLiteTable table = members.getTable(query.sql, query.values);
     QList<QStringList> rows;
     rows.reserve(table.rowCount());
     QStringList fields(table.colCount());

@@ -1,5 +1,9 @@
 #include "history/HistorySort.h"
 
+#include "store/JapaneseCollation.h"
+
+#include <QStringList>
+
 namespace {
 
 bool firstClickAscending(int column)
@@ -67,7 +71,14 @@ QString HistorySort::orderClause(int key, int edition)
     const QString column = sortColumn(descending ? key : key - 10, edition);
     if (column.isEmpty())
         return {};
-    return QStringLiteral(" order by %1 %2").arg(column, descending ? u"desc" : u"asc");
+    // Names, addresses and item names read as Japanese, not as code units.
+    static const QStringList texts{QStringLiteral("namae1"), QStringLiteral("address1"),
+                                   QStringLiteral("itemname1")};
+    const QString collation = texts.contains(column)
+                                  ? QStringLiteral(" collate ") + JapaneseCollation::name()
+                                  : QString();
+    return QStringLiteral(" order by %1%2 %3")
+        .arg(column, collation, descending ? u"desc" : u"asc");
 }
 
 QString HistorySort::arrow(int key, int column)

@@ -2,6 +2,20 @@
 
 #include <QColor>
 
+namespace {
+
+// A cell shows the start of a long value: measuring and painting megabytes of
+// text would stop the window.
+QString shown(const QString &value)
+{
+    constexpr qsizetype Longest = 200;
+    if (value.size() <= Longest)
+        return value.simplified();
+    return value.left(Longest).simplified() + QStringLiteral("…（%1文字）").arg(value.size());
+}
+
+} // namespace
+
 void CsvGridModel::setRows(const QStringList &columnNames, const QList<QStringList> &rows,
                            const QList<ImportRowCheck::CheckedRow> &checked)
 {
@@ -41,10 +55,9 @@ QVariant CsvGridModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == 0 ? mark(row)
-                                   : mRows.at(row).value(index.column() - 1).simplified();
+        return shown(index.column() == 0 ? mark(row) : mRows.at(row).value(index.column() - 1));
     case Qt::ToolTipRole:
-        return mark(row);
+        return shown(mark(row));
     case Qt::BackgroundRole:
         if (mChecked.at(row).partOfRow >= 0)
             return QColor(230, 230, 230);

@@ -47,6 +47,7 @@ CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs
     // A file left by an earlier run would otherwise be imported again when
     // this run is cancelled.
     QFile::remove(tempFilePath());
+    QFile::remove(leftOutFilePath());
 
     auto *open = new QPushButton(QStringLiteral("ファイルを開く…"));
     mFileInfo = new QLabel(QStringLiteral("CSVファイルを開いてください。"));
@@ -142,6 +143,11 @@ QString CsvImportWindow::tempFilePath() const
     return mConfFolder + u'/' + ImportTempFile::fileName();
 }
 
+QString CsvImportWindow::leftOutFilePath() const
+{
+    return mConfFolder + u'/' + ImportTempFile::leftOutFileName();
+}
+
 QString CsvImportWindow::mappingFilePath() const
 {
     return mConfFolder + u'/' + ImportMapping::rememberedFileName();
@@ -164,7 +170,13 @@ bool CsvImportWindow::openFile(const QString &path)
                             QStringLiteral("ファイルを開けません。\r\n") + file.errorString());
         return false;
     }
-    mTable = CsvReader::read(file.readAll());
+    CsvTable table = CsvReader::read(file.readAll());
+    if (!table.error.isEmpty()) {
+        mDialogs.messageBox(QStringLiteral("確認"),
+                            QFileInfo(path).fileName() + QStringLiteral("\r\n") + table.error);
+        return false;
+    }
+    mTable = std::move(table);
     int columns = 0;
     for (const QStringList &row : mTable.rows)
         columns = std::max(columns, int(row.size()));
@@ -333,23 +345,28 @@ void CsvImportWindow::refresh()
 
 bool CsvImportWindow::importRows()
 {
-    QList<QStringList> rows;
-    qsizetype refused = 0;
-    for (const ImportRowCheck::CheckedRow &checked : std::as_const(mChecked)) {
+    QStringList lines;
+    ImportTempFile::LeftOut leftOut;
+    const int firstLine = mHeader->isChecked() ? 2 : 1;
+    for (int r = 0; r < mChecked.size(); ++r) {
+        const ImportRowCheck::CheckedRow &checked = mChecked[r];
         if (checked.importable())
-            rows.append(checked.fields);
-        refused += checked.refusals.isEmpty() ? 0 : 1;
+            lines.append(ImportTempFile::line(checked.fields, firstLine + r));
+        leftOut.refused += checked.refusals.isEmpty() ? 0 : 1;
+        leftOut.merged += checked.partOfRow >= 0 ? 1 : 0;
     }
-    if (rows.isEmpty()) {
+    if (lines.isEmpty()) {
         mDialogs.messageBox(QStringLiteral("確認"), QStringLiteral("取り込める行がありません。"));
         return false;
     }
-    if (refused > 0 && !mDialogs.confirmOkCancel(QStringLiteral("確認"),
-                                                 QStringLiteral("取り込めない行が%1行あります。\r\n"
-                                                                "その行を除いて取り込みますか？")
-                                                     .arg(refused)))
+    if (leftOut.refused > 0 &&
+        !mDialogs.confirmOkCancel(QStringLiteral("確認"),
+                                  QStringLiteral("取り込めない行が%1行あります。\r\n"
+                                                 "その行を除いて取り込みますか？")
+                                      .arg(leftOut.refused)))
         return false;
-    if (!ImportTempFile::write(tempFilePath(), rows)) {
+    if (!ImportTempFile::writeLeftOut(leftOutFilePath(), leftOut) ||
+        !ImportTempFile::write(tempFilePath(), lines)) {
         mDialogs.messageBox(QStringLiteral("確認"),
                             QStringLiteral("一時ファイルを書けませんでした。\r\n") +
                                 tempFilePath());

@@ -42,6 +42,7 @@ public:
 
 private:
     QString tempFilePath() const;
+    QString leftOutFilePath() const;
     QString mappingFilePath() const;
     void chooseFile();
     void applyPreset(int index);

@@ -83,6 +83,26 @@ bool CsvImportCommand::waitForEditor()
     return true;
 }
 
+QString CsvImportCommand::summary(const CsvImport::Result &result,
+                                  const ImportTempFile::LeftOut &leftOut)
+{
+    QString text = QStringLiteral("CSVファイルから取り込みました。\r\n"
+                                  "お届け先を追加: %1件\r\n"
+                                  "登録済みのお届け先と同じ人の行: %2行\r\n"
+                                  "注文にまとめた行: %3行\r\n"
+                                  "取り込めなかった行: %4行")
+                       .arg(result.destinationsAdded)
+                       .arg(result.destinationsFound)
+                       .arg(leftOut.merged)
+                       .arg(leftOut.refused + result.rowsWithoutName);
+    if (result.rowsWithoutName > 0)
+        text += QStringLiteral("（名前のない行 %1行を含む）").arg(result.rowsWithoutName);
+    text += QStringLiteral("\r\n品名・金額: %1件を設定、%2件を置き換え")
+                .arg(result.settingsAdded)
+                .arg(result.settingsReplaced);
+    return text;
+}
+
 void CsvImportCommand::importTempFile()
 {
     Dialogs &dialogs = mSession.dialogs();
@@ -114,9 +134,14 @@ void CsvImportCommand::importTempFile()
             .run(file.lines, options, report);
     progress.reset();
     if (result.refusal) {
-        dialogs.messageBox(QStringLiteral("確認"), *result.refusal);
+        dialogs.messageBox(
+            QStringLiteral("確認"),
+            *result.refusal +
+                QStringLiteral("\r\n（CSVファイルの%1行目）").arg(result.refusedLine));
         return;
     }
-    dialogs.messageBox(QStringLiteral("確認"), QStringLiteral("CSVファイルから取り込みました。"));
+    const ImportTempFile::LeftOut leftOut = ImportTempFile::readLeftOut(
+        mSession.folders().confFolder() + u'/' + ImportTempFile::leftOutFileName());
+    dialogs.messageBox(QStringLiteral("確認"), summary(result, leftOut));
     mHooks.reloadDestinations();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "exchange/CsvImport.h"
+#include "exchange/ImportTempFile.h"
+
 #include <QObject>
 
 #include <functional>
@@ -27,6 +30,10 @@ public:
     static QString editorFileName(); // "csv_importXe2"
 
     void run();
+
+    // The message after an import: rows that added a destination, found one
+    // already there, were folded into an order, or were not imported.
+    static QString summary(const CsvImport::Result &result, const ImportTempFile::LeftOut &leftOut);
 
 private:
     // False when the editor could not be started.

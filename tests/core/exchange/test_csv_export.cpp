@@ -88,16 +88,29 @@ TEST_F(CsvExportTest, DestinationsAreWrittenInCp932WithQuotedValuesAndReadBackUn
     }
 }
 
-TEST_F(CsvExportTest, CharactersCp932CannotHoldBecomeQuestionMarksAndAreCounted)
+TEST_F(CsvExportTest, ABookBeyondCp932IsWrittenAsUtf8AndTheMessageSaysSo)
 {
+    addDestination({"髙橋", "", "", "", "", "", "", ""});
     addDestination({"𠮷野家", "Café", "", "", "", "", "", ""});
 
-    EXPECT_EQ(
-        exportTo(CsvExport::Table::Destinations),
-        QStringList{QStringLiteral(
-            "CSVファイル出力しました。\r\nShift_JISで書けない文字2個を「?」に置き換えました。")});
-    const QString text = cp932Text(csvPath());
-    EXPECT_TRUE(text.contains(QStringLiteral("\"?野家\",\"Caf?\",")));
+    EXPECT_EQ(exportTo(CsvExport::Table::Destinations),
+              QStringList{QStringLiteral("CSVファイル出力しました。\r\nShift_JISで書けない文字が"
+                                         "あるため、文字コードをUTF-8（BOM付き）にしました。")});
+    const QByteArray bytes = fileBytes(csvPath());
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(
+        QString::fromUtf8(bytes.mid(3))
+            .contains(QStringLiteral(
+                "\r\n\"髙橋\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\r\n\"𠮷野家\",\"Café\",")));
+}
+
+// A spreadsheet would run "=1+2" as a formula; the apostrophe makes it text.
+TEST_F(CsvExportTest, ValuesThatReadAsFormulasAreWrittenAfterAnApostrophe)
+{
+    addDestination({"=1+2", "+81", "", "@home", "-1", "=C2&D2", "a=b", ""});
+    exportTo(CsvExport::Table::Destinations);
+    EXPECT_TRUE(cp932Text(csvPath()).endsWith(QStringLiteral(
+        "\r\n\"'=1+2\",\"'+81\",\"\",\"'@home\",\"'-1\",\"'=C2&D2\",\"a=b\",\"\",\r\n")));
 }
 
 TEST_F(CsvExportTest, EmptyTableGivesTheHeaderAlone)

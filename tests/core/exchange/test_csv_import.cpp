@@ -92,26 +92,51 @@ TEST_F(CsvImportTest, TheAmountGoesToTheEditionsColumns)
     EXPECT_EQ(addresses().size(), 1); // the same name each time, answered No
 }
 
-TEST_F(CsvImportTest, ExistingNamesAreUpdatedOnNoAndAddedAgainOnYes)
+TEST_F(CsvImportTest, ARowFindsADestinationOnlyWhenItNamesTheSamePerson)
+{
+    import({"山田,太郎,1000005,東京都,千代田区,丸の内1-2-3,A棟,,,100,古い品,,,,"});
+    const struct
+    {
+        const char *line;
+        bool samePerson;
+    } cases[] = {
+        {"山田,太郎,100-0005,東京都千代田区,,丸の内１－２－３,Ａ棟,03-1,,,,,,,", true},
+        {"山田 ,太郎,１００－０００５,東京都,千代田区 ,丸の内 1ー2ー3,A 棟,,,,,,,,", true},
+        {"山田,太郎,1000005,,東京都千代田区丸の内,1-2-3,A棟,,,,,,,,", true},
+        {"山田,太郎,1000006,東京都,千代田区,丸の内1-2-3,A棟,,,,,,,,", false},
+        {"山田,太郎,1000005,東京都,千代田区,丸の内1-2-4,A棟,,,,,,,,", false},
+        {"山田,太郎,1000005,東京都,千代田区,丸の内1-2-3,B棟,,,,,,,,", false},
+        {"山田,花子,1000005,東京都,千代田区,丸の内1-2-3,A棟,,,,,,,,", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const qsizetype before = addresses().size();
+        const auto result = import({QString::fromUtf8(c.line)});
+        EXPECT_EQ(result.destinationsFound, c.samePerson ? 1 : 0);
+        EXPECT_EQ(result.destinationsAdded, c.samePerson ? 0 : 1);
+        EXPECT_EQ(addresses().size(), before + (c.samePerson ? 0 : 1));
+    }
+    // Rows without items or amount, as the program's own export has them,
+    // kept the settings they found.
+    EXPECT_EQ(settings().first(), QStringLiteral("1|20|7|100|古い品|||"));
+}
+
+TEST_F(CsvImportTest, SettingsGoToTheRowsOwnDestinationAndNamelessRowsAreCounted)
 {
     import({"山田,太郎,,,,,,,,100,古い品,,,,"});
     auto result = import({"山田,太郎,,,,,,,,200,新しい品,,,,", ",名無し,,,,,,,,,,,,,"});
     EXPECT_EQ(result.destinationsAdded, 0); // an empty name 1 adds nothing
+    EXPECT_EQ(result.destinationsFound, 1);
+    EXPECT_EQ(result.rowsWithoutName, 1);
     EXPECT_EQ(result.settingsReplaced, 1);
     EXPECT_EQ(addresses().size(), 1);
     EXPECT_EQ(settings(), QStringList{"1|20|7|200|新しい品|||"});
 
-    // A row without items or amount, as the program's own export has them,
-    // keeps the settings it finds.
-    result = import({"山田,太郎,1000005,,,,,,,,,,,,"});
-    EXPECT_EQ(result.settingsReplaced, 0);
-    EXPECT_EQ(settings(), QStringList{"1|20|7|200|新しい品|||"});
-
+    // Yes to the duplicates question: the row's new destination takes its settings.
     result = import({"山田,太郎,,,,,,,,300,別の品,,,,"}, 20, true);
     EXPECT_EQ(result.destinationsAdded, 1);
     EXPECT_EQ(addresses().size(), 2);
-    // The settings go to the first destination of that name.
-    EXPECT_EQ(settings(), QStringList{"1|20|7|300|別の品|||"});
+    EXPECT_EQ(settings(), (QStringList{"1|20|7|200|新しい品|||", "2|20|7|300|別の品|||"}));
 }
 
 TEST_F(CsvImportTest, ARefusedRowLeavesTheWholeImportUnwritten)
@@ -125,6 +150,8 @@ TEST_F(CsvImportTest, ARefusedRowLeavesTheWholeImportUnwritten)
               QStringLiteral("[取込を中止しました]名前1が長すぎます。\r\n") + tooLong);
     EXPECT_EQ(result.refusedLine, 3);
     EXPECT_TRUE(addresses().isEmpty());
+    // A line that carries its row of the user's file is named by that row.
+    EXPECT_EQ(import({fits + ",,,,,,,,,,,,,,7", tooLong + ",,,,,,,,,,,,,,12"}).refusedLine, 12);
     EXPECT_TRUE(settings().isEmpty());
 
     EXPECT_FALSE(import({fits + ",,,,,,,,,,,,,,"}).refusal);

@@ -37,13 +37,49 @@ TEST(CsvReader, EncodingIsFoundFromTheBytes)
         {cp932(text), "Shift_JIS (CP932)"},
         {text.toUtf8(), "UTF-8"},
         {"\xEF\xBB\xBF" + text.toUtf8(), "UTF-8 (BOM)"},
+        {QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(text),
+         "UTF-16 (BOM)"},
+        {QStringEncoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom).encode(text),
+         "UTF-16 (BOM)"},
     };
     for (const auto &c : cases) {
         const CsvTable table = CsvReader::read(c.bytes);
         EXPECT_EQ(table.encoding, QString::fromLatin1(c.encoding));
+        EXPECT_TRUE(table.error.isEmpty()) << table.error.toStdString();
         ASSERT_EQ(table.rows.size(), 2);
         EXPECT_EQ(table.rows[0][0], QStringLiteral("名前1")); // no BOM left in the first value
         EXPECT_EQ(table.rows[1], (QStringList{"髙橋 ①", "東京都～"}));
+    }
+}
+
+// A damaged byte is found where it is, in the encoding the rest of the file
+// has; nothing is read then.
+TEST(CsvReader, AFileBrokenInItsEncodingIsRefusedWithTheLineAndByte)
+{
+    const QByteArray cutFlower = QStringLiteral("花").toUtf8().left(2);
+    const struct
+    {
+        QByteArray bytes;
+        const char *error;
+    } cases[] = {
+        {QStringLiteral("名前1,住所\r\n山田太郎,東京都千代田区\r\n佐藤").toUtf8() + cutFlower +
+             QStringLiteral(",大阪府\r\n").toUtf8(),
+         "UTF-8として読めないバイトがあります（3行目の7バイト目、0xE8）"},
+        {"\xEF\xBB\xBF" + QStringLiteral("名前1\n").toUtf8() + cutFlower,
+         "UTF-8として読めないバイトがあります（2行目の1バイト目、0xE8）"},
+        {cp932(QStringLiteral("名前1,住所\r\n山田,")) + "\xFF" + cp932(QStringLiteral(",東京\r\n")),
+         "Shift_JISとして読めないバイトがあります（2行目の6バイト目、0xFF）"},
+        {cp932(QStringLiteral("名前1,住所\r\n山田,")) + "\x85\x40" +
+             cp932(QStringLiteral(",東京\r\n")),
+         "Shift_JISとして読めないバイトがあります（2行目の6バイト目、0x85）"},
+        {"\xFF\xFE" + QByteArray("a\0,\0b", 5), "UTF-16として読めない文字があります。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        const CsvTable table = CsvReader::read(c.bytes);
+        EXPECT_TRUE(table.error.startsWith(QString::fromUtf8(c.error)))
+            << table.error.toStdString();
+        EXPECT_TRUE(table.rows.isEmpty());
     }
 }
 

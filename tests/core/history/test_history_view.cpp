@@ -69,6 +69,8 @@ TEST(HistorySort, ArrowsAndOrderClauses)
         {6, 60, " order by daibiki desc"},
         {17, 60, " order by number asc"},
         {19, 20, " order by userid asc"},
+        {13, 20, " order by namae1 collate japanese asc"},
+        {4, 20, " order by address1 collate japanese desc"},
         {0, 20, ""},
         {10, 20, ""},
         {20, 20, ""},
@@ -84,13 +86,14 @@ TEST(HistoryReader, EveryColumnSortsBothWays)
 {
     HistoryDesk desk(20);
     desk.addSample();
-    // The members file holds UTF-16 text and compares it by its stored bytes,
-    // low byte first: "阿" (963F) sorts before "O" (004F) and "井" (4E95) last.
+    // Names, addresses and item names sort as Japanese reads them: Latin
+    // letters first, kanji by their readings (阿部, 井上, 宇野; 京都, 大阪,
+    // 東京, 北海道); the other columns by their stored values.
     const struct
     {
         int column;
         const char *ascending;
-    } cases[] = {{1, "1234"}, {2, "1423"}, {3, "2341"}, {4, "3241"}, {5, "3124"},
+    } cases[] = {{1, "1234"}, {2, "1423"}, {3, "3214"}, {4, "1243"}, {5, "3124"},
                  {6, "2431"}, {7, "2134"}, {8, "3421"}, {9, "4231"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.column);
@@ -103,6 +106,21 @@ TEST(HistoryReader, EveryColumnSortsBothWays)
     }
     // Without an order clause the rows of the edition come in the table's order.
     EXPECT_EQ(readIds(desk, {}, 0), (QStringList{"1", "2", "3", "4"}));
+}
+
+TEST(HistoryReader, NamesSortInJapaneseOrderNotByCodeUnits)
+{
+    HistoryDesk desk(20);
+    const QStringList names{"髙橋一郎", "山田太郎", "O'BrienJohn", "𠮷野家", "あおき", "伊藤"};
+    for (const QString &name : names)
+        desk.add({20, "2024-05-01", name, "", "", "", "", "", "", "", "", ""});
+    QStringList sorted;
+    for (const QStringList &row : HistoryReader::read(desk.session.folders().membersDbPath(),
+                                                      HistoryQuery::build(20, {}, 13), 20))
+        sorted.append(row.value(2));
+    // Kanji outside the common set (髙, 𠮷) follow those within it.
+    EXPECT_EQ(sorted,
+              (QStringList{"O'BrienJohn", "あおき", "伊藤", "山田太郎", "𠮷野家", "髙橋一郎"}));
 }
 
 TEST(HistoryReader, SearchMatchesTheTextAsTypedInTheRunningEditionOnly)

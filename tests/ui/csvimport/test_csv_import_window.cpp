@@ -2,6 +2,7 @@
 #include "csvimport/CsvGridModel.h"
 #include "csvimport/CsvImportWindow.h"
 #include "exchange/ImportFields.h"
+#include "exchange/ImportTempFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,12 @@ TEST_F(CsvImportWindowTest, MappedColumnsAreWrittenRepairedAndTheMappingRemember
         mDialogs.queueAnswer(true);
         EXPECT_TRUE(window.importRows());
     }
-    EXPECT_EQ(tempText(), QStringLiteral("佐藤 花子,,5300001,,大阪府,,,06-1-2,,,茶,,,,\r\n"));
+    // The row's number in the file follows its values, for the import's messages.
+    EXPECT_EQ(tempText(), QStringLiteral("佐藤 花子,,5300001,,大阪府,,,06-1-2,,,茶,,,,3\r\n"));
+    const ImportTempFile::LeftOut leftOut =
+        ImportTempFile::readLeftOut(mDir.filePath(ImportTempFile::leftOutFileName()));
+    EXPECT_EQ(leftOut.refused, 1);
+    EXPECT_EQ(leftOut.merged, 0);
 
     // The next run opens with the remembered mapping, and its cancel leaves no file.
     CsvImportWindow again(mDir.path(), 20, mDialogs);
@@ -80,7 +86,7 @@ TEST_F(CsvImportWindowTest, TheProgramsOwnExportImportsBackUnchanged)
     ASSERT_TRUE(window.openFile(csv));
     ASSERT_TRUE(window.importRows());
     EXPECT_EQ(tempText(),
-              QStringLiteral("山田,様,0100005,秋田県,秋田市,1-1,A棟,018-123-4567,,,,,,,\r\n"));
+              QStringLiteral("山田,様,0100005,秋田県,秋田市,1-1,A棟,018-123-4567,,,,,,,2\r\n"));
     EXPECT_TRUE(mDialogs.shownTexts().isEmpty());
 }
 
@@ -118,7 +124,9 @@ TEST_F(CsvImportWindowTest, AMarketplaceOrderFileIsMappedJoinedAndFoldedByOrder)
         ASSERT_TRUE(window.importRows());
     }
     EXPECT_EQ(tempText(), QStringLiteral("高橋　次郎,,9800811,宮城県,仙台市青葉区,一番町1-1,,"
-                                         "022-123-4567,,,煎茶,玉露,,,\r\n"));
+                                         "022-123-4567,,,煎茶,玉露,,,2\r\n"));
+    EXPECT_EQ(ImportTempFile::readLeftOut(mDir.filePath(ImportTempFile::leftOutFileName())).merged,
+              1);
 
     // The joined columns come back from the remembered mapping.
     CsvImportWindow again(mDir.path(), 40, mDialogs);
@@ -143,7 +151,38 @@ TEST_F(CsvImportWindowTest, ColumnsJoinedByHandFeedOneField)
               QStringLiteral("4: 住所1 ＋ 5: 住所2"));
     ASSERT_TRUE(window.importRows());
     EXPECT_EQ(tempText(),
-              QStringLiteral("山田　花子,,1000005,,千代田区丸の内1-1 A棟,,,,,,,,,,\r\n"));
+              QStringLiteral("山田　花子,,1000005,,千代田区丸の内1-1 A棟,,,,,,,,,,2\r\n"));
+}
+
+TEST_F(CsvImportWindowTest, AHugeFieldIsRefusedAndShownByItsStartAndABrokenFileIsNotShown)
+{
+    const QString huge(10'000'000, u'x');
+    const QString csv =
+        writeCsv(QStringLiteral("名前1,番地\r\n") + huge + QStringLiteral(",1-1\r\n"));
+    CsvImportWindow window(mDir.path(), 20, mDialogs);
+    ASSERT_TRUE(window.openFile(csv));
+    ASSERT_EQ(window.gridModel().rowCount(), 1);
+    const QString mark = window.gridModel().mark(0);
+    EXPECT_TRUE(
+        mark.startsWith(QStringLiteral("取込不可: [取込を中止しました]名前1が長すぎます。")));
+    EXPECT_TRUE(mark.endsWith(QStringLiteral("…（10000000文字）")));
+    EXPECT_LT(mark.size(), 200);
+    const QString cell =
+        window.gridModel().data(window.gridModel().index(0, 1), Qt::DisplayRole).toString();
+    EXPECT_EQ(cell, QString(200, u'x') + QStringLiteral("…（10000000文字）"));
+    EXPECT_FALSE(window.importRows()); // nothing else to import
+
+    QFile broken(mDir.filePath(QStringLiteral("broken.csv")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QStringLiteral("名前1,番地\n山田花子,丸の内1-1\n佐藤").toUtf8() + "\xE8\x8A" +
+                 QStringLiteral(",梅田\n").toUtf8());
+    broken.close();
+    mDialogs.clearShown();
+    EXPECT_FALSE(window.openFile(broken.fileName()));
+    ASSERT_EQ(mDialogs.shownTexts().size(), 1);
+    EXPECT_TRUE(mDialogs.shownTexts()[0].contains(
+        QStringLiteral("UTF-8として読めないバイトがあります（3行目の7バイト目、0xE8）")));
+    EXPECT_EQ(window.gridModel().rowCount(), 1); // the file shown before stays
 }
 
 } // namespace

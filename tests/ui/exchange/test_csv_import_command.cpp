@@ -90,8 +90,41 @@ TEST_F(CsvImportCommandTest, TheEditorsRowsAreImportedWhileTheWindowRefusesToClo
     EXPECT_EQ(mDialogs.shownTexts(),
               (QStringList{"CSV取込画面を先に閉じてください。",
                            "名前の重複している人がいる場合、別データとして取り込みますか？",
-                           "CSVファイルから取り込みました。"}));
+                           "CSVファイルから取り込みました。\r\n"
+                           "お届け先を追加: 1件\r\n"
+                           "登録済みのお届け先と同じ人の行: 0行\r\n"
+                           "注文にまとめた行: 0行\r\n"
+                           "取り込めなかった行: 0行\r\n"
+                           "品名・金額: 1件を設定、0件を置き換え"}));
     EXPECT_EQ(mWindow->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex(), 2);
+}
+
+// Two customers of one name at two addresses stay two destinations, the same
+// person written another way finds the one there, and the rows the editor
+// left out are counted in the message.
+TEST_F(CsvImportCommandTest, TheSummaryCountsEveryRowOfTheUsersFile)
+{
+    installEditor(mInstall.path(),
+                  "\\357\\273\\277小林,由美,1000005,東京都,千代田区,1-1,,,,,,,,,2\\r\\n"
+                  "小林,由美,5300001,大阪府,大阪市北区,2-2,,,,,,,,,3\\r\\n"
+                  "小林 ,由美,100-0005,東京都,千代田区,１－１,,,,500,茶,,,,6\\r\\n"
+                  ",,,,,,,,,,,,,,7\\r\\n");
+    QFile leftOut(mWindow->session().folders().confFolder() +
+                  QStringLiteral("/csvImportLeftOut.tmp"));
+    ASSERT_TRUE(leftOut.open(QIODevice::WriteOnly));
+    leftOut.write("merged=1\r\nrefused=1\r\n");
+    leftOut.close();
+    mDialogs.queueAnswer(false);
+    trigger();
+    EXPECT_EQ(destinations(),
+              (QStringList{"小林|東京都|千代田区|1000005", "小林|大阪府|大阪市北区|5300001"}));
+    EXPECT_EQ(mDialogs.shownTexts().last(),
+              QStringLiteral("CSVファイルから取り込みました。\r\n"
+                             "お届け先を追加: 2件\r\n"
+                             "登録済みのお届け先と同じ人の行: 1行\r\n"
+                             "注文にまとめた行: 1行\r\n"
+                             "取り込めなかった行: 2行（名前のない行 1行を含む）\r\n"
+                             "品名・金額: 2件を設定、1件を置き換え"));
 }
 
 TEST_F(CsvImportCommandTest, NoTemporaryFileMeansNothingIsAskedAndAMissingEditorIsReported)
@@ -121,7 +154,8 @@ TEST_F(CsvImportCommandTest, ATooLongValueStopsTheImportWithNothingStored)
     trigger();
     EXPECT_TRUE(destinations().isEmpty());
     EXPECT_EQ(mDialogs.shownTexts().last(),
-              QStringLiteral("[取込を中止しました]名前1が長すぎます。\r\n") + QString(41, u'あ'));
+              QStringLiteral("[取込を中止しました]名前1が長すぎます。\r\n") + QString(41, u'あ') +
+                  QStringLiteral("\r\n（CSVファイルの2行目）"));
 }
 
 } // namespace
