@@ -85,10 +85,11 @@ TEST(HistoryPage, StartsNewestPrintDateFirstAndHeadingClicksSwitchTheOrder)
     EXPECT_EQ(p.page.sortKey(), 13);
     EXPECT_EQ(p.heading(3), QStringLiteral("お名前↑"));
     EXPECT_EQ(p.heading(2), QStringLiteral("送付日"));
-    EXPECT_EQ(p.column(0), (QStringList{"2", "3", "4", "1"}));
+    // In Japanese order: O'Hara, 阿部, 井上, 宇野.
+    EXPECT_EQ(p.column(0), (QStringList{"3", "2", "1", "4"}));
     p.clickHeading(3);
     EXPECT_EQ(p.heading(3), QStringLiteral("お名前↓"));
-    EXPECT_EQ(p.column(0), (QStringList{"1", "4", "3", "2"}));
+    EXPECT_EQ(p.column(0), (QStringList{"4", "1", "2", "3"}));
 
     p.clickHeading(1);
     EXPECT_EQ(p.heading(1), QStringLiteral("No↓"));
