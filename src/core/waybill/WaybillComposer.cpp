@@ -157,6 +157,7 @@ void WaybillComposer::setSenderData(const QString &senderId)
                        "\"cnt::text\",TEL as \"cnt::text\",tagchr1 as \"cnt::text\",tagchr2 as "
                        "\"cnt::text\",tagchr3 as \"cnt::text\" FROM company where ID=?"),
         {id}, 11);
+    mMissingSenderId = sender[0].isEmpty() ? QString::number(id) : QString();
     setLine(L::SenderName, sender[1]);
     setLine(L::SenderZip, sender[2]);
     setLine(L::SenderAddress1, sender[3] + sender[4] + sender[5]);
@@ -300,7 +301,10 @@ void WaybillComposer::writeItemSlots(const QString &amountPrefix)
 {
     for (int i = 0; i < 5; ++i)
         setSlot(31 + i, line(L::ItemName1 + i));
-    const QString amount = amountPrefix + line(amountLine());
+    // An amount of nothing prints nothing, not a currency mark alone.
+    const QString value = line(amountLine());
+    const bool nothing = blankZero(value.trimmed()).isEmpty();
+    const QString amount = nothing ? QString() : amountPrefix + value;
     setSlot(41, amount);
     setSlot(141, amount);
 }

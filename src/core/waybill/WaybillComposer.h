@@ -45,6 +45,9 @@ public:
     void currentData(const QString &destinationId, const CompositionOptions &options);
     // Composes the sender lines and slots; an ID below 1 means sender 1.
     void setSenderData(const QString &senderId);
+    // The sender ID the last composition looked for and did not find (the
+    // sender was deleted); empty when it was found.
+    const QString &missingSenderId() const { return mMissingSenderId; }
     // Puts the fixed texts into the item and amount lines and slots, or, when
     // switched off, the texts of the last composition made without them.
     void applyFixedItems(bool fixed, const FixedTexts &fixedTexts);
@@ -81,6 +84,7 @@ private:
     StyleItemServices &mItems;
     QString mDataFile;
     FixedTexts mFixedBackup;
+    QString mMissingSenderId;
     // Slot texts of the call in progress, written in one pass when it ends.
     QHash<int, QString> mPendingSlots;
     int mSlotWriteDepth = 0;

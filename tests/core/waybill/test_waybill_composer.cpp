@@ -218,17 +218,19 @@ TEST(WaybillComposer, EditionDecidesTelephoneAmountAndTimeSlotMark)
         bool yen;
         QString slot8;
         QString slot9;
-        QString amount; // slots 41 and 141
+        QString amount; // slots 41 and 141; an amount of nothing has no yen mark alone
         int marked;     // 0: no slot of 61 to 67 marked
     } cases[] = {
-        {10, {.timeSelect = "午前中"}, true, "03", "1234", Yen + "0", 0},
+        {10, {.timeSelect = "午前中"}, true, "03", "1234", "", 0},
+        {10, {.uriage = "3000", .timeSelect = "午前中"}, true, "03", "1234", Yen + "3000", 0},
         {20, {.timeSelect = "午前中"}, false, "03", "1234", "1500", 61},
         {20, {.timeSelect = "20時\uFF5E21時"}, false, "03", "1234", "1500", 66},
-        {30, {.timeSelect = "20時\uFF5E21時", .daibiki = "0"}, true, "0312345678", "", Yen, 0},
+        {30, {.timeSelect = "20時\uFF5E21時", .daibiki = "0"}, true, "0312345678", "", "", 0},
+        {30, {.timeSelect = "午前中"}, true, "0312345678", "", Yen + "1500", 62},
         {30, {.timeSelect = "午前中"}, false, "0312345678", "", "1500", 62},
         {40, {.timeSelect = "午前中"}, false, "03", "1234", "1500", 0},
         {50, {.timeSelect = "10時\uFF5E12時"}, false, "03", "1234", "1500", 61},
-        {60, {.timeSelect = "午前中", .daibiki = ""}, true, "03", "1234", Yen, 0},
+        {60, {.timeSelect = "午前中", .daibiki = ""}, true, "03", "1234", "", 0},
     };
     for (const auto &c : cases) {
         Bench bench(c.edition);
@@ -287,10 +289,22 @@ TEST(WaybillComposer, SenderBelowOneIsTheFirstSender)
         EXPECT_EQ(bench.slot(16), expected) << id;
         EXPECT_EQ(bench.slot(116), expected) << id;
     }
+    EXPECT_EQ(bench.composer.missingSenderId(), QString());
     // A destination whose item row names no sender prints sender 1.
     bench.addMember({.companyId = ""});
     bench.composer.currentData(QStringLiteral("1"), Bench::addressBook());
     EXPECT_EQ(bench.line(L::SenderName), QStringLiteral("会社名1"));
+}
+
+TEST(WaybillComposer, ASenderThatIsGoneIsNamedAndLeavesTheShipperEmpty)
+{
+    Bench bench(40);
+    bench.addMember({.companyId = "9"});
+    bench.composer.currentData(QStringLiteral("1"), Bench::addressBook());
+    EXPECT_EQ(bench.composer.missingSenderId(), QStringLiteral("9"));
+    EXPECT_EQ(bench.slot(16), QString());
+    bench.composer.setSenderData(QStringLiteral("2"));
+    EXPECT_EQ(bench.composer.missingSenderId(), QString());
 }
 
 TEST(WaybillComposer, FixedItemsReplaceTheDestinationsAndComeBackWhenSwitchedOff)
@@ -340,7 +354,7 @@ TEST(WaybillComposer, FileModeComposesTheSavedWaybill)
     const std::pair<int, QString> slotTexts[] = {
         {1, "123"},    {2, "45"},    {5, "髙橋ビル①"}, {6, "山田太郎"}, {8, "03"},
         {9, "1234"},   {10, "5678"}, {21, "2024"},     {22, "3"},       {23, ""},
-        {41, Yen},     {141, Yen},   {63, "\u3007"},   {61, ""},        {70, "2"},
+        {41, ""},      {141, ""},    {63, "\u3007"},   {61, ""},        {70, "2"},
         {71, "30000"}, {121, ""},    {122, ""},        {123, ""},
     };
     for (const auto &[slot, text] : slotTexts)
