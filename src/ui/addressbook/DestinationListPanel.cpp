@@ -130,6 +130,7 @@ int DestinationListPanel::selectedDestinationId() const
 
 void DestinationListPanel::customerRead()
 {
+    const int selectedId = selectedDestinationId();
     mRows.clear();
     fillList();
     mFilter.searchText = mSearch->text();
@@ -138,6 +139,12 @@ void DestinationListPanel::customerRead()
                  [this] { mRows = mBook.customerRead(mFilter, mSession.checkedIds); });
     mOrder.sort(mRows);
     fillList();
+    // The selected destination stays selected while it is listed.
+    if (selectedId >= 0) {
+        selectId(selectedId);
+        if (selectedIndex() < 0)
+            emit selectionDropped();
+    }
     // Wide enough for the names and addresses read (the header samples the
     // first thousand rows); the last column takes the rest.
     for (int column = 0; column + 1 < mModel->columnCount(); ++column)
@@ -217,9 +224,16 @@ void DestinationListPanel::sortByColumn(int column)
     mOrder.sort(mRows);
     fillList();
     // The selected destination moves with the sort and stays selected.
+    selectId(selectedId);
+}
+
+void DestinationListPanel::selectId(int id)
+{
     for (int i = 0; i < mModel->rowCount(); ++i) {
-        if (mModel->idAt(i) == selectedId)
+        if (mModel->idAt(i) == id) {
             selectIndex(i);
+            return;
+        }
     }
 }
 
@@ -245,12 +259,10 @@ void DestinationListPanel::newDestination()
         mOpener(-1);
 }
 
-int DestinationListPanel::openSelected()
+void DestinationListPanel::openSelected()
 {
-    const int index = selectedIndex();
-    if (index >= 0 && mOpener)
+    if (selectedIndex() >= 0 && mOpener)
         mOpener(selectedDestinationId());
-    return index;
 }
 
 void DestinationListPanel::editSelected()
@@ -259,13 +271,10 @@ void DestinationListPanel::editSelected()
         showPage();
     if (selectedIndex() < 0)
         return;
-    const int remembered = openSelected();
-    // A dialog that saved or deleted rebuilt the list, which leaves nothing
-    // selected; the waybill is then composed without a destination.
-    if (selectedIndex() < remembered)
-        selectIndex(-1);
-    else
-        selectIndex(remembered);
+    openSelected();
+    // A dialog that saved rebuilt the list with the destination still
+    // selected; one that deleted it left nothing selected. Either way the
+    // waybill shows what the address book now holds.
     composeSelection();
 }
 
@@ -277,8 +286,7 @@ void DestinationListPanel::editSelectedFromPreview()
             QStringLiteral("左のリストから編集したい宛先を選択してください。"));
         return;
     }
-    selectIndex(openSelected());
-    emit redrawRequested();
+    editSelected();
 }
 
 void DestinationListPanel::deleteChecked()

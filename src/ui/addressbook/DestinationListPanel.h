@@ -84,16 +84,20 @@ public slots:
 signals:
     // Compose the waybill for this destination ID and redraw; empty: without one.
     void composeRequested(const QString &destinationId);
-    void redrawRequested();
+    // The selected destination is listed no more (deleted, or hidden by a
+    // search or filter), so nothing is selected now.
+    void selectionDropped();
     // The sender filter's name for the header bar; empty when cleared.
     void senderFilterChanged(const QString &name);
 
 private:
     void fillList();
     void selectIndex(int index);
+    // Selects the destination's row when it is listed.
+    void selectId(int id);
     void onSelectionChanged();
-    // Runs the opener for the selected destination; the selected index before.
-    int openSelected();
+    // Runs the opener for the selected destination.
+    void openSelected();
 
     Session &mSession;
     DestinationBook mBook;

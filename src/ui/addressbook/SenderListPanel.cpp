@@ -72,6 +72,7 @@ void SenderListPanel::showEditor(const QString &id)
     mEditor.exec();
     dataRead();
     reselect(remembered);
+    emit sendersEdited();
 }
 
 void SenderListPanel::editSelected()

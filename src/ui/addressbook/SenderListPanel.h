@@ -33,6 +33,8 @@ public:
 
 signals:
     void senderChosen(const QString &id);
+    // The sender dialog closed: a sender may have been added, changed or deleted.
+    void sendersEdited();
 
 private:
     void showEditor(const QString &id);

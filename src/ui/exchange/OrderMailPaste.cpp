@@ -5,6 +5,7 @@
 #include "exchange/OrderMailReader.h"
 #include "waybill/DataEditDialog.h"
 #include "waybill/PaperVariants.h"
+#include "waybill/SingleDataLine.h"
 #include "waybill/SingleDataFile.h"
 
 OrderMailPaste::OrderMailPaste(Session &session, DataEditDialog &dialog, PaperVariants &papers,
@@ -18,9 +19,10 @@ OrderMailPaste::OrderMailPaste(Session &session, DataEditDialog &dialog, PaperVa
 
 bool OrderMailPaste::orderMailRead()
 {
-    DataEditFields fields = mDialog.fields();
+    // A paste starts from an empty waybill: nothing of the previous one (its
+    // amount, date, address lines or items) stays on the new destination's label.
+    DataEditFields fields;
     OrderMailReader::Options options;
-    options.currentZipCode = {fields.yubin1, fields.yubin2};
     options.leavePrefectureOut = mHooks.leavePrefectureOut();
     OrderMail mail;
     switch (OrderMailReader::read(mDialogs.clipboardText(), options, mail)) {
@@ -39,6 +41,7 @@ bool OrderMailPaste::orderMailRead()
 
     mail.fillFields(fields);
     mDialog.setFields(fields);
+    mSession.singleData = QStringList(SingleDataLine::LineCount);
     mDialog.setBack();
     const QString file = mSession.folders().singleDataFile();
     // The dialog reads the file when it opens, so a waybill that was not saved

@@ -8,9 +8,10 @@ class PaperVariants;
 class Session;
 
 // "クリップボード(楽天形式)から貼り付け" and its cash-on-delivery form: the
-// destination of a marketplace order mail on the clipboard goes into the data
-// edit dialog and the waybill file, the waybill is composed, and the dialog
-// opens for the user to check and complete it. The address book is not touched.
+// destination of a marketplace order mail on the clipboard becomes a new
+// waybill (every field the mail does not fill is empty) in the data edit
+// dialog and the waybill file, the waybill is composed, and the dialog opens
+// for the user to check and complete it. The address book is not touched.
 class OrderMailPaste
 {
 public:

@@ -38,6 +38,7 @@
 #include "styleeditor/StyleRestoreCommand.h"
 #include "text/FileOps.h"
 #include "waybill/DataEditDialog.h"
+#include "waybill/WaybillDocument.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/NumberEdit.h"
 #include "zipcode/ZipGuideDialog.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
     , mCalibrations(mSession.folders().printerCalibrationFile())
     , mCalibration(mSession, mPrinter, mCalibrations)
     , mStyle(new StyleDocument(mSession, this))
+    , mWaybill(new WaybillDocument(mSession, mComposer, this))
     , mPaperVariants(
           mSession, *mStyle, mItems, [this] { return mDataEdit->fields(); },
           [this] { redrawPreview(); })
@@ -145,14 +147,19 @@ void MainWindow::createDialogs()
                           [this] {
                               mSenders->dataRead();
                               mDestinations->customerRead();
+                              refreshWaybill();
                           },
                           {[this] { return mPrintSettings->zipOption() == 1; },
-                           [this] { composeCurrent(); }, [this] { editWaybill(); }}},
+                           [this] { composeWaybill(WaybillSource::savedWaybill()); },
+                           [this] { editWaybill(); }}},
                          this);
     new CsvImportCommand(mActions->action(QStringLiteral("ActionRenzokuCsv")), mSession,
                          {[this] { mDestinations->showPage(); },
                           [this] { return mSenders->list()->selectedId(); },
-                          [this] { mDestinations->customerRead(); }},
+                          [this] {
+                              mDestinations->customerRead();
+                              refreshWaybill();
+                          }},
                          this);
     connectHelp();
 }
@@ -178,6 +185,8 @@ void MainWindow::connectDestinationDialogs()
     });
     connect(mCustomerEditor, &CustomerEditDialog::addressBookChanged, mDestinations,
             &DestinationListPanel::customerRead);
+    connect(mCustomerEditor, &CustomerEditDialog::addressBookChanged, this,
+            &MainWindow::refreshWaybill);
     connect(mCustomerEditor, &CustomerEditDialog::itemPicked, this, &MainWindow::redrawPreview);
 
     mItemChange = std::make_unique<ItemChangeCommand>(mSession, *mDestinations, *mItemSelect);
@@ -204,9 +213,10 @@ void MainWindow::connectSenders()
     mSenders = new SenderListPanel(mDialogs, mSession.folders().addressDbPath(), *mSenderEditor);
     mPrintSettings->companylist()->layout()->addWidget(mSenders);
     connect(mSenders, &SenderListPanel::senderChosen, this, [this](const QString &id) {
-        reportErrors(mDialogs, [&] { mComposer.setSenderData(id); });
-        redrawPreview();
+        reportErrors(mDialogs, [&] { mWaybill->setSender(id); });
     });
+    // An edited or deleted sender: the waybill takes the senders as they are now.
+    connect(mSenders, &SenderListPanel::sendersEdited, this, &MainWindow::refreshWaybill);
     mDestinations->setSenderPicker(
         [this](const QString &heading) -> std::optional<DestinationListPanel::SenderChoice> {
             mSenderPicker->setSenders(*mSenders->list());
@@ -227,7 +237,8 @@ void MainWindow::connectWaybillEditing()
     mDataEdit = new DataEditDialog(
         mSession, *mZipGuide, [this] { return pickPhrase(); },
         [this] { return mPrintSettings->zipOption() == 0; }, this);
-    connect(mDataEdit, &DataEditDialog::saved, this, [this] { composeCurrent(); });
+    connect(mDataEdit, &DataEditDialog::saved, this,
+            [this] { composeWaybill(WaybillSource::savedWaybill()); });
     connect(mDataEdit, &DataEditDialog::phrasePicked, this, [this] {
         mItems.chchange();
         redrawPreview();
@@ -244,13 +255,9 @@ void MainWindow::connectWaybillEditing()
     });
     connect(mToolStrip->paperGroup(), &QButtonGroup::idClicked, this, [this](int variant) {
         reportErrors(mDialogs, [&] { mPaperVariants.selectPaper(variant); });
-        // The new paper shows the waybill that is printed and recorded: the
-        // selected destination's on the list, else the saved one with the
-        // fixed items, rather than the data edit dialog's fields alone.
-        if (mLeftPages->currentIndex() == 2)
-            mDestinations->composeSelection();
-        else
-            composeCurrent();
+        // The new paper shows the waybill that is printed and recorded, rather
+        // than the data edit dialog's fields alone.
+        composeWaybill(mWaybill->source());
     });
 }
 
@@ -265,7 +272,9 @@ void MainWindow::previewEdit()
 void MainWindow::editWaybill()
 {
     mDataEdit->exec();
-    redrawPreview();
+    // Opening the dialog read the waybill file; a cancelled dialog leaves the
+    // waybill as it was before.
+    refreshWaybill();
 }
 
 std::optional<QString> MainWindow::pickPhrase()
@@ -340,7 +349,7 @@ void MainWindow::connectStyleEditor(StyleEditorPage &page)
         page, mItems, mDialogs, [this] { redrawPreview(); }, this);
     connect(mStyle, &StyleDocument::replaced, editor, &StyleEditor::styleReplaced);
     // The restored form shows the current waybill again.
-    const auto recompose = [this] { leftPageActivated(mLeftPages->currentIndex()); };
+    const auto recompose = [this] { composeWaybill(mWaybill->source()); };
     mStyleRestore = std::make_unique<StyleRestoreCommand>(mSession, *mStyle, recompose);
     QAction *restore = mActions->action(QStringLiteral("N18"));
     restore->setEnabled(true);
@@ -350,9 +359,13 @@ void MainWindow::connectStyleEditor(StyleEditorPage &page)
 void MainWindow::connectDestinations()
 {
     connect(mDestinations, &DestinationListPanel::composeRequested, this,
-            &MainWindow::composeCurrent);
-    connect(mDestinations, &DestinationListPanel::redrawRequested, this,
-            &MainWindow::redrawPreview);
+            [this](const QString &id) { composeWaybill(WaybillSource::destination(id)); });
+    connect(mDestinations, &DestinationListPanel::selectionDropped, this, [this] {
+        if (mWaybill->source().fromAddressBook())
+            reportErrors(mDialogs, [this] {
+                mWaybill->compose(WaybillSource::destination(QString()), compositionOptions());
+            });
+    });
     mDestinations->setPageShower([this] {
         if (mLeftPages->currentIndex() == 2)
             return false;
@@ -443,12 +456,14 @@ void MainWindow::connectPrinting()
         return action;
     };
     connect(enable("ActionPrint1"), &QAction::triggered, this, [this] {
+        if (refuseWaybill(QStringLiteral("印刷できません。")))
+            return;
         reportErrors(mDialogs, [this] { mPrintJobs.printexecute(printRequest()); });
     });
     connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {
         reportErrors(mDialogs, [this] { mPrintJobs.printChecked(printRequest()); });
-        // The style now holds the last label printed.
-        redrawPreview();
+        // The batch composed each label in turn: the current waybill comes back.
+        refreshWaybill();
     });
     connect(enable("N37"), &QAction::triggered, this, [this] { mPrintJobs.printerSetup(); });
     connect(enable("ActionCalibrate"), &QAction::triggered, this,
@@ -462,8 +477,7 @@ PrintRequest MainWindow::printRequest() const
     request.noHistory = mPrintSettings->noHistoryBox()->isChecked();
     request.formOffsetX = formOffsetX();
     request.formOffsetY = formOffsetY();
-    request.composition = CompositionInputs::options(
-        *mPrintSettings, *mToolStrip, mLeftPages->currentIndex() == 2, selectedSenderId());
+    request.composition = compositionOptions();
     return request;
 }
 
@@ -497,36 +511,53 @@ void MainWindow::connectComposition()
     connect(mPrintSettings->fixkingaku(), &QLineEdit::returnPressed, this,
             &MainWindow::applyFixedItems);
     const auto applyDate = [this] {
-        mComposer.setPrintDate(CompositionInputs::printDate(*mToolStrip));
-        redrawPreview();
+        mWaybill->setPrintDate(CompositionInputs::printDate(*mToolStrip));
     };
     connect(mToolStrip->printDate(), &QDateEdit::dateChanged, this, applyDate);
     connect(mToolStrip->noDateBox(), &QCheckBox::clicked, this, applyDate);
     connect(mPreview->recordHistoryButton(), &QPushButton::clicked, this, [this] {
+        if (refuseWaybill(QStringLiteral("送付履歴に記録できません。")))
+            return;
         mHistory.recordWithoutPrinting(mLeftPages->currentIndex() == 0,
                                        CompositionInputs::printDate(*mToolStrip));
     });
+    connect(mWaybill, &WaybillDocument::changed, this, &MainWindow::redrawPreview);
+}
+
+bool MainWindow::refuseWaybill(const QString &heading)
+{
+    QString reason = mWaybill->refusal();
+    if (reason.isEmpty())
+        reason = mPrintJobs.styleProblem(printRequest());
+    if (reason.isEmpty())
+        return false;
+    mDialogs.messageBox(QStringLiteral("確認"), heading + QStringLiteral("\r\n") + reason);
+    return true;
 }
 
 void MainWindow::applyFixedItems()
 {
     reportErrors(mDialogs, [this] {
-        mComposer.applyFixedItems(mPrintSettings->itemFixBox()->isChecked(),
+        mWaybill->applyFixedItems(mPrintSettings->itemFixBox()->isChecked(),
                                   CompositionInputs::fixedTexts(*mPrintSettings));
     });
-    redrawPreview();
 }
 
-void MainWindow::composeCurrent(const QString &destinationId)
+CompositionOptions MainWindow::compositionOptions() const
 {
-    reportErrors(mDialogs, [&] {
-        mComposer.currentData(destinationId,
-                              CompositionInputs::options(*mPrintSettings, *mToolStrip,
-                                                         mLeftPages->currentIndex() == 2,
-                                                         selectedSenderId()));
-    });
+    return CompositionInputs::options(*mPrintSettings, *mToolStrip,
+                                      mWaybill->source().fromAddressBook(), selectedSenderId());
+}
+
+void MainWindow::composeWaybill(const WaybillSource &source)
+{
+    reportErrors(mDialogs, [&] { mWaybill->compose(source, compositionOptions()); });
     mRightPages->setCurrentIndex(0);
-    redrawPreview();
+}
+
+void MainWindow::refreshWaybill()
+{
+    reportErrors(mDialogs, [this] { mWaybill->refresh(compositionOptions()); });
 }
 
 void MainWindow::connectPreview()
@@ -632,7 +663,7 @@ void MainWindow::runShowSequence()
     mToolStrip->printDate()->setDate(QDate::currentDate());
 
     mSession.ready = true;
-    composeCurrent();
+    composeWaybill(WaybillSource::savedWaybill());
     mActions->action(QStringLiteral("Zoom120"))->setChecked(true);
     loadPlacement();
     reportErrors(mDialogs, [this] { mDestinations->customerRead(); });
@@ -694,7 +725,7 @@ void MainWindow::leftPageActivated(int index)
     if (index == 2)
         mDestinations->activatePage();
     else
-        composeCurrent();
+        composeWaybill(WaybillSource::savedWaybill());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

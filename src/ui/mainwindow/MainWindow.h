@@ -13,6 +13,7 @@
 #include "style/StyleItemServices.h"
 #include "waybill/PaperVariants.h"
 #include "waybill/WaybillComposer.h"
+#include "waybill/WaybillSource.h"
 
 #include <QMainWindow>
 
@@ -40,6 +41,7 @@ class StyleDocument;
 class StyleEditorPage;
 class StyleRestoreCommand;
 class ToolStrip;
+class WaybillDocument;
 class WindowPlacer;
 class ZipGuideDialog;
 
@@ -64,6 +66,7 @@ public:
     PreviewPane &preview() { return *mPreview; }
     DataEditDialog &dataEditDialog() { return *mDataEdit; }
     PaperVariants &paperVariants() { return mPaperVariants; }
+    WaybillDocument &waybill() { return *mWaybill; }
 
     // Opens the data edit dialog on the waybill file and redraws the preview
     // when it closes; saving in it composes the waybill again.
@@ -96,9 +99,16 @@ private:
     void styleReplaced();
     void formOffsetChanged();
     void leftPageActivated(int index);
-    // Composes the waybill of the destination (empty: none or the saved file)
-    // from the controls' current state, then redraws.
-    void composeCurrent(const QString &destinationId = {});
+    // The controls' current state, as a composition reads it.
+    CompositionOptions compositionOptions() const;
+    // Composes the waybill of the source and brings the preview forward.
+    void composeWaybill(const WaybillSource &source);
+    // Composes the current waybill again from the current data.
+    void refreshWaybill();
+    // Tells why the current waybill must not be printed or recorded (nothing
+    // sensible in it, or a style that does not read), under the heading
+    // given; false when it may.
+    bool refuseWaybill(const QString &heading);
     void applyFixedItems();
     void connectComposition();
     void connectPrinting();
@@ -138,6 +148,7 @@ private:
     PrinterCalibrations mCalibrations;
     CalibrationCommand mCalibration;
     StyleDocument *mStyle = nullptr;
+    WaybillDocument *mWaybill = nullptr;
     PaperVariants mPaperVariants;
     WindowPlacer *mPlacer = nullptr;
     std::unique_ptr<MainActions> mActions; // not a QObject: the window owns it

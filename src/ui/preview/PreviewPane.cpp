@@ -5,6 +5,7 @@
 #include "preview/PreviewSurface.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
+#include "text/ConversionError.h"
 #include "widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
@@ -144,8 +145,17 @@ void PreviewPane::redraw()
         options.screenDpiY = screenDpiY();
         options.styleFolder = mSession.folders().styleFolder();
         reportErrors(mDialogs, [&] {
-            mRenderer.drawStyle(mCanvas, painter, false, Fixed4::fromInt(mLayout.sx),
-                                Fixed4::fromInt(mLayout.sy), options);
+            try {
+                mRenderer.drawStyle(mCanvas, painter, false, Fixed4::fromInt(mLayout.sx),
+                                    Fixed4::fromInt(mLayout.sy), options);
+                mReportedProblem.clear();
+            } catch (const ConversionError &error) {
+                // Every redraw meets the same bad number: it is told once.
+                if (error.message() == mReportedProblem)
+                    return;
+                mReportedProblem = error.message();
+                throw;
+            }
         });
     }
     mSurface->setImage(std::move(image));

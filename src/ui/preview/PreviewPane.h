@@ -44,8 +44,8 @@ public:
     const PreviewLayout &layOut();
     const PreviewLayout &layout() const { return mLayout; }
     // Draws now, unless start-up has not composed the first waybill yet or no
-    // style is loaded. A bad number in the style stops the drawing with a message;
-    // what was drawn before it stays.
+    // style is loaded. A bad number in the style stops the drawing with a message,
+    // shown once however often the same number stops it; what was drawn before it stays.
     void redraw();
 
     PreviewSurface *surface() const { return mSurface; }
@@ -68,6 +68,7 @@ private:
     Fixed4 mOffsetX;
     Fixed4 mOffsetY;
     bool mOffsetOnPreview = false;
+    QString mReportedProblem; // the style's bad number that was last told
 
     QLabel *mKey1;
     QPushButton *mButton45;

@@ -8,10 +8,13 @@
 #include "printing/PrintRequest.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
+#include "text/ConversionError.h"
 #include "waybill/SingleDataLine.h"
+#include "waybill/WaybillCheck.h"
 #include "waybill/WaybillComposer.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 
 PrintJobs::PrintJobs(Session &session, StyleRenderer &renderer, CurrentPrinter &printer,
@@ -27,6 +30,8 @@ PrintJobs::PrintJobs(Session &session, StyleRenderer &renderer, CurrentPrinter &
 PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
 {
     Result result;
+    if (refuseStyle(request))
+        return result;
     const std::optional<Pass> pass = confirmPrinter();
     if (!pass)
         return result;
@@ -61,12 +66,19 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
              QStringLiteral("リストで印刷したいデータにチェックを入れてください"));
         return result;
     }
-    const std::optional<Pass> pass = confirmPrinter();
-    if (!pass)
+    if (refuseStyle(request))
         return result;
 
     const QList<int> ids = mSession.checkedIds;
+    // Every label is a ticked destination of the address book, whichever page is in front.
+    CompositionOptions composition = request.composition;
+    composition.addressBook = true;
     const WaybillComposer::Batch openFiles(mComposer);
+    if (refuseLabels(ids, composition))
+        return result;
+    const std::optional<Pass> pass = confirmPrinter();
+    if (!pass)
+        return result;
     QPainter painter;
     if (!beginJob(painter, 1))
         return result;
@@ -76,7 +88,7 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
     QStringList recorded;
     QStringList unrecorded;
     for (qsizetype i = 0; i < ids.size(); ++i) {
-        mComposer.currentData(QString::number(ids.at(i)), request.composition);
+        mComposer.currentData(QString::number(ids.at(i)), composition);
         draw(painter, *pass, request);
         ++result.pages;
         if (i + 1 == ids.size()) {
@@ -181,7 +193,38 @@ bool PrintJobs::endJob(QPainter &painter)
     return false;
 }
 
+QString PrintJobs::styleProblem(const PrintRequest &request)
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    RenderCanvas canvas;
+    Pass pass;
+    pass.metrics.dpiX = pass.metrics.dpiY = Fixed4::fromInt(96);
+    try {
+        draw(canvas, painter, pass, request);
+    } catch (const ConversionError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+bool PrintJobs::refuseStyle(const PrintRequest &request)
+{
+    const QString problem = styleProblem(request);
+    if (problem.isEmpty())
+        return false;
+    tell(QStringLiteral("印刷できません。\r\n") + problem);
+    return true;
+}
+
 void PrintJobs::draw(QPainter &painter, const Pass &pass, const PrintRequest &request)
+{
+    mPrinter.placeOnPrintableArea(painter);
+    draw(mCanvas, painter, pass, request);
+}
+
+void PrintJobs::draw(RenderCanvas &canvas, QPainter &painter, const Pass &pass,
+                     const PrintRequest &request)
 {
     RenderOptions options;
     options.styleLines = mSession.styleLines;
@@ -191,8 +234,7 @@ void PrintJobs::draw(QPainter &painter, const Pass &pass, const PrintRequest &re
     options.screenDpiX = pass.scale.screenDpiX;
     options.screenDpiY = pass.scale.screenDpiY;
     options.styleFolder = mSession.folders().styleFolder();
-    mPrinter.placeOnPrintableArea(painter);
-    mRenderer.drawStyle(mCanvas, painter, true, pass.metrics.dpiX, pass.metrics.dpiY, options);
+    mRenderer.drawStyle(canvas, painter, true, pass.metrics.dpiX, pass.metrics.dpiY, options);
 }
 
 QString PrintJobs::labelName() const
@@ -201,13 +243,35 @@ QString PrintJobs::labelName() const
     return name.isEmpty() ? QStringLiteral("（お名前なし）") : name;
 }
 
-QString PrintJobs::unrecordedText(const QStringList &names)
+bool PrintJobs::refuseLabels(const QList<int> &ids, const CompositionOptions &composition)
+{
+    QStringList refused;
+    for (const int id : ids) {
+        mComposer.currentData(QString::number(id), composition);
+        const QString reason = WaybillCheck::refusal(mSession.editionCode(), mSession.singleData,
+                                                     mComposer.missingSenderId());
+        if (!reason.isEmpty())
+            refused.append(QStringLiteral("%1（ID %2）: %3").arg(labelName()).arg(id).arg(reason));
+    }
+    if (refused.isEmpty())
+        return false;
+    tell(QStringLiteral("印刷できません。次の宛先は印刷できる内容になっていません。\r\n") +
+         listed(refused));
+    return true;
+}
+
+QString PrintJobs::listed(const QStringList &lines)
 {
     constexpr qsizetype Listed = 20;
-    QString list = names.first(std::min(names.size(), Listed)).join(QStringLiteral("\r\n"));
-    if (names.size() > Listed)
-        list += QStringLiteral("\r\nほか %1 件").arg(names.size() - Listed);
-    return QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") + list;
+    QString list = lines.first(std::min(lines.size(), Listed)).join(QStringLiteral("\r\n"));
+    if (lines.size() > Listed)
+        list += QStringLiteral("\r\nほか %1 件").arg(lines.size() - Listed);
+    return list;
+}
+
+QString PrintJobs::unrecordedText(const QStringList &names)
+{
+    return QStringLiteral("次の宛先は送付履歴に記録されていません。\r\n") + listed(names);
 }
 
 void PrintJobs::tell(const QString &text) const

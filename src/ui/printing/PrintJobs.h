@@ -5,6 +5,7 @@
 #include "render/PrinterMetrics.h"
 #include "render/RenderCanvas.h"
 #include "text/Fixed4.h"
+#include "waybill/CompositionOptions.h"
 
 #include <functional>
 #include <optional>
@@ -53,8 +54,13 @@ public:
 
     void setJobStarting(JobStarting hook) { mJobStarting = std::move(hook); }
 
+    // A style with a bad number prints nothing and records nothing: both say
+    // so and stop before the printer set-up.
     Result printexecute(const PrintRequest &request);
     Result printChecked(const PrintRequest &request);
+    // The first bad number of the loaded style, found by drawing it once where
+    // nothing is sent; empty when the style reads.
+    QString styleProblem(const PrintRequest &request);
     // Opens on the remembered printer, and remembers the one chosen.
     bool printerSetup();
 
@@ -75,9 +81,17 @@ private:
     // The printer or PDF file a job goes to, for messages.
     QString target();
     void draw(QPainter &painter, const Pass &pass, const PrintRequest &request);
+    void draw(RenderCanvas &canvas, QPainter &painter, const Pass &pass,
+              const PrintRequest &request);
+    // Tells the style's problem; false when there is none.
+    bool refuseStyle(const PrintRequest &request);
     // The destination's name on the label just drawn, for the list of those
     // the history is missing.
     QString labelName() const;
+    // Composes every label first and names those not worth printing (no
+    // name or address, a deleted sender); false when there are none.
+    bool refuseLabels(const QList<int> &ids, const CompositionOptions &composition);
+    static QString listed(const QStringList &lines);
     static QString unrecordedText(const QStringList &names);
     void tell(const QString &text) const;
 

@@ -367,30 +367,44 @@ TEST_F(DestinationListTest, PageActivationKeepsOrChoosesTheSelectionAndComposesI
     EXPECT_THAT(composed, ElementsAre(""));
 }
 
-TEST_F(DestinationListTest, EditingComposesWithoutADestinationOnlyWhenTheDialogRebuiltTheList)
+TEST_F(DestinationListTest, EditingComposesTheDestinationAsSavedOrWithoutOneWhenDeleted)
 {
+    enum class Outcome { Cancel, Save, Delete } outcome = Outcome::Cancel;
     QList<int> opened;
-    bool saves = false;
     panel().setDestinationOpener([&](int id) {
         opened.append(id);
-        if (saves)
+        if (outcome == Outcome::Delete)
+            SQLiteDatabase(mFixture.addressDb)
+                .execSQL(QStringLiteral("DELETE FROM address WHERE ID=?"), {id});
+        if (outcome != Outcome::Cancel)
             panel().customerRead();
     });
+    int dropped = 0;
+    QObject::connect(&panel(), &DestinationListPanel::selectionDropped, [&] { ++dropped; });
     panel().editSelected(); // nothing selected
     EXPECT_TRUE(opened.isEmpty());
 
-    clickRow(7);
-    composed.clear();
-    panel().editSelected(); // cancelled
-    EXPECT_EQ(panel().selectedIndex(), 7);
-    EXPECT_THAT(composed, ElementsAre("8"));
+    // The preview's edit command and the list's edit the same way.
+    for (const auto edit : {&DestinationListPanel::editSelected,
+                            &DestinationListPanel::editSelectedFromPreview}) {
+        for (const Outcome way : {Outcome::Cancel, Outcome::Save}) {
+            outcome = way;
+            clickRow(7);
+            composed.clear();
+            (panel().*edit)();
+            EXPECT_EQ(panel().selectedIndex(), 7);
+            EXPECT_THAT(composed, ElementsAre("8"));
+        }
+    }
+    EXPECT_EQ(dropped, 0);
 
-    saves = true;
+    outcome = Outcome::Delete;
     composed.clear();
-    panel().editSelected();
+    panel().editSelectedFromPreview();
     EXPECT_EQ(panel().selectedIndex(), -1);
     EXPECT_THAT(composed, ElementsAre(""));
-    EXPECT_THAT(opened, ElementsAre(8, 8));
+    EXPECT_EQ(dropped, 1);
+    EXPECT_THAT(opened, ElementsAre(8, 8, 8, 8, 8));
 
     panel().editSelectedFromPreview();
     EXPECT_EQ(mDialogs.shownTexts(),

@@ -77,7 +77,8 @@ protected:
 TEST_F(OrderMailPasteTest, MailFillsTheDialogAndTheWaybillFileAndTheDialogOpens)
 {
     mWindow->findChild<PrintSettingsPage *>()->setZipOption(1);
-    // A field the mail does not name keeps what the dialog holds.
+    // A paste starts from an empty waybill: a field the mail does not name
+    // loses what the dialog held for the previous destination.
     DataEditFields held = editor().fields();
     held.goods[1] = QStringLiteral("のし付き");
     editor().setFields(held);
@@ -85,7 +86,7 @@ TEST_F(OrderMailPasteTest, MailFillsTheDialogAndTheWaybillFileAndTheDialogOpens)
     mDialogs.setClipboard(Mail);
     EXPECT_EQ(paste("ActionRakuten1"),
               (QStringList{"山田 太郎 ", "100", "0001", "千代田区千代田1-1", "090", "1234", "5678",
-                           "特選りんご 5kg", "のし付き"}));
+                           "特選りんご 5kg", ""}));
     EXPECT_TRUE(mDialogs.shown().isEmpty());
 
     const std::optional<QStringList> file =

@@ -300,9 +300,9 @@ TEST_F(PrintJobsTest, HistoryWaitsForAnotherProgramsLockAndNamesTheLabelsItMisse
     EXPECT_EQ(historyNames().size(), 2);
 }
 
-// Away from the destination list every label is composed from the waybill
-// file, so each tick prints and records that same waybill.
-TEST_F(PrintJobsTest, BatchOffTheListPrintsTheSavedWaybillForEveryTick)
+// Also while the saved waybill is the current one, every label is composed
+// from its ticked destination, never the saved waybill once per tick.
+TEST_F(PrintJobsTest, BatchOffTheListStillPrintsEachTickedDestination)
 {
     QStringList waybill(42);
     waybill[8] = QStringLiteral("保存した宛先");
@@ -313,7 +313,7 @@ TEST_F(PrintJobsTest, BatchOffTheListPrintsTheSavedWaybillForEveryTick)
     mDialogs.queueAnswer(true);
     EXPECT_TRUE(mJobs.printChecked(mRequest).completed);
     EXPECT_EQ(pdfPages(output(QStringLiteral("job-1.pdf"))), 2);
-    EXPECT_EQ(historyNames(), QStringList(2, QStringLiteral("保存した宛先")));
+    EXPECT_EQ(historyNames(), QStringList({QStringLiteral("田中"), QStringLiteral("鈴木")}));
 }
 
 TEST_F(PrintJobsTest, BatchWithNothingCheckedAsksForTicksInTheEditionsWords)
