@@ -71,7 +71,8 @@ TEST(CliCompose, ComposesADestinationOrAWaybillFileOntoAStyle)
                      textItem(16, QStringLiteral("会社名1")),
                      // the date items are emptied when the style is opened
                      QStringLiteral("0;29;0;0;char;10;10;10;10;0;0;0;0;ＭＳ 明朝;12;;0;0;0;;0;0;"),
-                     textItem(41, QStringLiteral("\\")), textItem(62, QString()),
+                     // no amount: no yen mark alone
+                     textItem(41, QString()), textItem(62, QString()),
                      textItem(121, QStringLiteral("2024"))}));
     // The missing members file was created as start-up creates it.
     EXPECT_TRUE(QFile::exists(database + QStringLiteral("/membersXe2.db3")));

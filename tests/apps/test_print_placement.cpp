@@ -5,6 +5,8 @@
 #include "render/PrinterSettingsFile.h"
 #include "support/PrintedPdf.h"
 #include "support/TempDataHome.h"
+#include "waybill/SingleDataFile.h"
+#include "waybill/SingleDataLine.h"
 #include "text/TextFile.h"
 #include "support/RequiredResource.h"
 
@@ -49,6 +51,11 @@ protected:
         QDir().mkpath(style);
         QDir().mkpath(path(QStringLiteral("orvanel/quenlo_xe2/conf")));
         TextFile::writeLines(style + QStringLiteral("/quenlo.sle"), probeForm());
+        // A saved waybill to print: the window refuses one without name or address.
+        QStringList waybill(SingleDataLine::LineCount);
+        waybill[SingleDataLine::Name] = QStringLiteral("山田太郎");
+        SingleDataFile::write(path(QStringLiteral("orvanel/quenlo_xe2/conf/singledata.txt")),
+                              waybill);
     }
 
     void rememberPdfAt(int dpi)

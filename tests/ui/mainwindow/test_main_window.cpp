@@ -6,6 +6,8 @@
 #include "store/DbAccess.h"
 #include "styleeditor/StyleEditorPage.h"
 #include "text/FileOps.h"
+#include "waybill/SingleDataFile.h"
+#include "waybill/SingleDataLine.h"
 
 #include "support/TempDataHome.h"
 
@@ -181,6 +183,9 @@ TEST(MainWindowPrint, CancelledSetUpPrintsNothingAndKeepsNoPrinterFile)
     QTemporaryDir install;
     ScriptedDialogs dialogs;
     MainWindow window(QStringLiteral("draymo_xe2"), install.path(), &dialogs);
+    QStringList waybill(SingleDataLine::LineCount);
+    waybill[SingleDataLine::Name] = QStringLiteral("山田太郎");
+    ASSERT_TRUE(SingleDataFile::write(window.session().folders().singleDataFile(), waybill));
     window.show();
     QApplication::processEvents();
     dialogs.clearShown();
