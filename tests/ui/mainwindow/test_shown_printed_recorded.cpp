@@ -11,6 +11,7 @@
 #include "store/DatabaseSchema.h"
 #include "store/SQLiteDatabase.h"
 #include "style/TextItemLine.h"
+#include "text/TextFile.h"
 
 #include "support/PrintedPdf.h"
 #include "support/TempDataHome.h"
@@ -55,11 +56,12 @@ QString withoutSpace(QString text)
 
 // An edition-30 window on a fresh data home whose printer writes a PDF file,
 // with a shop as sender 5 and two destinations: 青木一郎 (sender 5, an amount
-// of 5000, a building) and 石田二郎.
+// of 5000, a building) and 石田二郎. beforeStart may change the work folder
+// before the window shows.
 class Desk
 {
 public:
-    Desk()
+    explicit Desk(const std::function<void(const AppFolders &)> &beforeStart)
     {
         mWindow = std::make_unique<MainWindow>(QStringLiteral("vindra_xe2"),
                                                QStringLiteral(ORVANEL_DIST_DIR), &mDialogs);
@@ -85,16 +87,21 @@ public:
         SQLiteDatabase(folders.membersDbPath())
             .execSQL(QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,daibiki,"
                                     "itemname1) VALUES(1,30,5,5000,'りんご')"));
+        if (beforeStart)
+            beforeStart(folders);
         mWindow->show();
         QApplication::processEvents();
         EXPECT_TRUE(mWindow->findChild<QCheckBox *>(QStringLiteral("CheckBox4"))->isChecked());
         trigger("ActionAtesaki");
+        mStartMessages = mDialogs.shownTexts();
         mDialogs.clearShown();
     }
     ~Desk() { mWindow->close(); }
 
     MainWindow &window() { return *mWindow; }
     ScriptedDialogs &dialogs() { return mDialogs; }
+    // What the window told while it started.
+    const QStringList &startMessages() const { return mStartMessages; }
     QString pdf() const { return mOut.filePath(QStringLiteral("label.pdf")); }
 
     void trigger(const char *command)
@@ -195,7 +202,20 @@ private:
     QTemporaryDir mOut;
     ScriptedDialogs mDialogs;
     std::unique_ptr<MainWindow> mWindow;
+    QStringList mStartMessages;
 };
+
+// Puts a letter into a number of line 64 of the edition's form.
+void damageStyle(const AppFolders &folders)
+{
+    const QString path = folders.styleFolder() + QStringLiteral("/vindra.sle");
+    QStringList lines = TextFile::readLines(path).lines;
+    ASSERT_GT(lines.size(), 64);
+    TextItemLine item(lines[63]);
+    item.setField(6, QStringLiteral("19x9.2"));
+    lines[63] = item.toLine();
+    ASSERT_TRUE(TextFile::writeLines(path, lines));
+}
 
 struct Case
 {
@@ -208,6 +228,7 @@ struct Case
     QStringList stale;
     // Ticked before the batch print that the action ends with, in print order.
     QStringList batch = {};
+    std::function<void(const AppFolders &)> beforeStart = {};
 };
 
 TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
@@ -303,11 +324,21 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
              desk.select(Aoki);
          },
          {Aoki, AokiBuilding, QStringLiteral("5000")}, {}, {Aoki, Ishida}},
+        {"a damaged style",
+         [](Desk &desk) {
+             desk.select(Aoki);
+             // Told once at start-up, not again on every redraw.
+             EXPECT_EQ(desk.startMessages().filter(QStringLiteral("64")).size(), 1)
+                 << desk.startMessages().join(u'|').toStdString();
+             desk.trigger("Zoom150");
+             EXPECT_TRUE(desk.dialogs().shown().isEmpty());
+         },
+         {}, {}, {}, damageStyle},
     };
 
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Desk desk;
+        Desk desk(c.beforeStart);
         c.act(desk);
         QList<QStringList> recorded = desk.history();
         if (!c.batch.isEmpty()) {
