@@ -316,6 +316,33 @@ TEST_F(PrintJobsTest, BatchOffTheListStillPrintsEachTickedDestination)
     EXPECT_EQ(historyNames(), QStringList({QStringLiteral("田中"), QStringLiteral("鈴木")}));
 }
 
+// A label without a name or address, or whose sender was deleted, stops the
+// whole batch before the printer set-up, with every such label named.
+TEST_F(PrintJobsTest, BatchRefusesLabelsNotWorthPrintingBeforeTheSetUp)
+{
+    const int good = addDestination(QStringLiteral("田中"));
+    const int blank = addDestination(QString());
+    const int orphan = addDestination(QStringLiteral("鈴木"));
+    SQLiteDatabase(mFolders.membersDbPath())
+        .execSQL(QStringLiteral("INSERT INTO memberitem(userid,kind,companyID) VALUES(?,40,9)"),
+                 {orphan});
+    mSession.checkedIds = {good, blank, orphan};
+    EXPECT_FALSE(mJobs.printChecked(mRequest).completed);
+
+    EXPECT_TRUE(mStarted.isEmpty());
+    EXPECT_TRUE(historyNames().isEmpty());
+    ASSERT_EQ(shownKinds(), QStringList{QStringLiteral("message")});
+    const QStringList lines = mDialogs.shown().first().text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("印刷できません。次の宛先は印刷できる内容になっていません。"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("（お名前なし）（ID %1）: お届け先の名前も住所も")
+                                        .arg(blank)))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(
+        QStringLiteral("鈴木（ID %1）: ご依頼主（ID 9）は削除されています。").arg(orphan)))
+        << lines[2].toStdString();
+}
+
 TEST_F(PrintJobsTest, BatchWithNothingCheckedAsksForTicksInTheEditionsWords)
 {
     const struct
