@@ -149,6 +149,46 @@ TEST(ImportRowCheck, RowsTheImportWouldRefuseAreFlagged)
         row.refusals[2].startsWith(QStringLiteral("[取込を中止しました]名前1が長すぎます。")));
 }
 
+// A value the database would keep cut or as something else is refused, not
+// stored changed; the text mark before a formula-like value is dropped.
+TEST(ImportRowCheck, ValuesThatWouldBeStoredChangedAreRefused)
+{
+    using namespace ImportFields;
+    const struct
+    {
+        Field field;
+        const char16_t *value;
+        const char16_t *stored;  // the value handed to the import, when importable
+        const char16_t *refusal; // the start of the refusal otherwise
+    } cases[] = {
+        {ZipCode, u"12345678901234567890", nullptr, u"郵便番号が7桁を超えています（20桁）"},
+        {ZipCode, u"100-00051", nullptr, u"郵便番号が7桁を超えています（8桁）"},
+        {Amount, u"1234567890123456", nullptr, u"金額の桁が多すぎます"},
+        {Amount, u"1E+05", nullptr, u"金額が1E+05となり、桁が失われています"},
+        {Amount, u"123456789012345", u"123456789012345", nullptr},
+        {Amount, u"1,200円", nullptr, u"金額に「,」があります"},
+        {Name1, u"'=1+2", u"=1+2", nullptr},
+        {Name2, u"'@home", u"@home", nullptr},
+        {Building, u"'-1", u"-1", nullptr},
+        {Name1, u"'O'Hara", u"'O'Hara", nullptr},
+        {ZipCode, u"'100-0005", u"1000005", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.value).toStdString());
+        QStringList fields(Count);
+        fields[c.field] = QString::fromUtf16(c.value);
+        const auto row = ImportRowCheck::check(fields);
+        if (c.refusal) {
+            ASSERT_EQ(row.refusals.size(), 1) << row.refusals.join(u'|').toStdString();
+            EXPECT_TRUE(row.refusals[0].startsWith(QString::fromUtf16(c.refusal)))
+                << row.refusals[0].toStdString();
+        } else {
+            EXPECT_TRUE(row.refusals.isEmpty()) << row.refusals.join(u'|').toStdString();
+            EXPECT_EQ(row.fields[c.field], QString::fromUtf16(c.stored));
+        }
+    }
+}
+
 TEST(ImportMapping, TheProgramsOwnExportIsRecognisedByItsHeader)
 {
     const CsvTable table = CsvReader::read(cp932(
