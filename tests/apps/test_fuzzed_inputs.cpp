@@ -1,9 +1,16 @@
 #include "app/UserSettings.h"
 #include "app/WindowPlacement.h"
+#include "exchange/CsvImport.h"
+#include "exchange/CsvReader.h"
+#include "exchange/ImportMapping.h"
+#include "exchange/ImportRowCheck.h"
+#include "exchange/ImportTempFile.h"
 #include "render/PrinterSettingsFile.h"
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
+#include "store/DatabaseSchema.h"
+#include "store/SQLiteDatabase.h"
 #include "text/ConversionError.h"
 #include "text/TextFile.h"
 #include "waybill/SingleDataFile.h"
@@ -13,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -228,8 +236,8 @@ void expectSettingsFromFileOrDefaults(const QString &path)
         EXPECT_TRUE(fromFileOrDefault(QStringLiteral("[ITEM%1]").arg(i + 1), read.items.value(i),
                                       defaults.items.at(i)))
             << i;
-    EXPECT_TRUE(fromFileOrDefault(QStringLiteral("[FixKingaku]"), read.fixKingaku,
-                                  defaults.fixKingaku));
+    EXPECT_TRUE(
+        fromFileOrDefault(QStringLiteral("[FixKingaku]"), read.fixKingaku, defaults.fixKingaku));
     EXPECT_TRUE(read.copies == defaults.copies || hasKey("[COPYS]")) << read.copies;
 }
 
@@ -282,6 +290,65 @@ TEST(FuzzedInputs, MutatedWaybillAndSettingsFilesReadOrFallBack)
         expectSettingsFromFileOrDefaults(settings);
         expectPlacementFromFileOrDefaults(placement);
         expectPrinterSettingsOrAProblem(printer);
+    }
+}
+
+int destinationCount(const QString &addressDb)
+{
+    return SQLiteDatabase(addressDb)
+        .getTable(QStringLiteral("SELECT count(*) FROM address"))
+        .fieldAsString(0)
+        .toInt();
+}
+
+// Mutated CSV files in each encoding the reader takes: a file is read or
+// refused at a line and byte, and what is read imports with every row
+// counted once, as added, found or naming no one, and nothing else stored.
+TEST(FuzzedInputs, MutatedCsvFilesReadOrAreRefusedAndEveryImportedRowIsCounted)
+{
+    QTemporaryDir dir;
+    const QString address = dir.filePath(QStringLiteral("address.db3"));
+    const QString members = dir.filePath(QStringLiteral("members.db3"));
+    createAddressDb(address);
+    createMembersDb(members);
+    const QString text = QStringLiteral(
+        "\"名前1\",\"名前2\",\"郵便番号\",\"都道府県\",\"市区\",\"番地\",\"建物\",\"電話番号\",\r\n"
+        "\"小林\",\"由美\",\"1000005\",\"東京都\",\"千代田区\",\"1-1\",\"\",\"03-1111-1111\",\r\n"
+        "\"小林\",\"由美\",\"5300001\",\"大阪府\",\"大阪市北区\",\"2-2\",\"A棟\",\"\",\r\n"
+        "\"髙橋\",\"'=1+2\",\"0100005\",\"秋田県\",\"秋田市\",\"3-3\",\"\",\"\",\r\n");
+    const QByteArray originals[] = {
+        QStringEncoder("windows-31j").encode(text),
+        "\xEF\xBB\xBF" + QString(text).replace(QStringLiteral("髙"), QStringLiteral("𠮷")).toUtf8(),
+        QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(text),
+    };
+    static const QRegularExpression place(QStringLiteral("\\d+行目の\\d+バイト目|UTF-16"));
+    Mutator mutate(26);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const CsvTable table = CsvReader::read(mutate.bytes(originals[round % 3]));
+        if (!table.error.isEmpty()) {
+            EXPECT_TRUE(place.match(table.error).hasMatch()) << table.error.toStdString();
+            continue;
+        }
+        const auto mapping = ImportMapping::forOwnExport(table.rows.value(0));
+        if (!mapping)
+            continue; // a damaged header is no export of ours
+        QStringList lines;
+        const auto checked = ImportRowCheck::checkRows(*mapping, table.rows.mid(1));
+        for (int r = 0; r < checked.size(); ++r) {
+            if (checked[r].importable())
+                lines.append(ImportTempFile::line(checked[r].fields, r + 2));
+        }
+        const int before = destinationCount(address);
+        const CsvImport::Result result =
+            CsvImport(address, members).run(lines, {40, round % 2 == 1, QStringLiteral("1")});
+        if (result.refusal) {
+            EXPECT_EQ(destinationCount(address), before);
+            continue;
+        }
+        EXPECT_EQ(result.destinationsAdded + result.destinationsFound + result.rowsWithoutName,
+                  lines.size());
+        EXPECT_EQ(destinationCount(address), before + result.destinationsAdded);
     }
 }
 

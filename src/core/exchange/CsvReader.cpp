@@ -93,7 +93,8 @@ qsizetype firstCp932Fault(const QByteArray &bytes, bool lookUpPairs)
 // "3行目の12バイト目": where the byte at the offset stands, both counted from 1.
 QString placeOf(const QByteArray &bytes, qsizetype offset)
 {
-    const qsizetype lineStart = bytes.lastIndexOf('\n', offset - 1) + 1;
+    // lastIndexOf counts a "from" of -1 from the end.
+    const qsizetype lineStart = offset == 0 ? 0 : bytes.lastIndexOf('\n', offset - 1) + 1;
     const qsizetype line = bytes.left(lineStart).count('\n') + 1;
     return QStringLiteral("%1行目の%2バイト目").arg(line).arg(offset - lineStart + 1);
 }

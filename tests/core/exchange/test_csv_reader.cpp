@@ -73,6 +73,7 @@ TEST(CsvReader, AFileBrokenInItsEncodingIsRefusedWithTheLineAndByte)
              cp932(QStringLiteral(",東京\r\n")),
          "Shift_JISとして読めないバイトがあります（2行目の6バイト目、0x85）"},
         {"\xFF\xFE" + QByteArray("a\0,\0b", 5), "UTF-16として読めない文字があります。"},
+        {"\xFF,a\n", "Shift_JISとして読めないバイトがあります（1行目の1バイト目、0xFF）"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.error);
