@@ -81,7 +81,8 @@ qsizetype firstCp932Fault(const QByteArray &bytes, bool lookUpPairs)
             return i;
         if (lookUpPairs) {
             QStringDecoder pair("windows-31j");
-            const QString character = pair.decode(bytes.mid(i, 2));
+            // The decoder only runs when its result is taken.
+            [[maybe_unused]] const QString character = pair.decode(bytes.mid(i, 2));
             if (pair.hasError())
                 return i;
         }
