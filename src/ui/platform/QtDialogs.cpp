@@ -1,6 +1,7 @@
 #include "platform/QtDialogs.h"
 
 #include "app/PrinterFonts.h"
+#include "platform/CaptionFit.h"
 #include "platform/FontChoiceDialog.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@ int ask(QWidget *owner, const QString &heading, const QString &text,
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), heading, buttons, owner);
     box.setInformativeText(text);
     box.setDefaultButton(defaultButton);
+    CaptionFit::fit(box);
     return box.exec();
 }
 
@@ -41,6 +43,7 @@ void QtDialogs::messageBox(const QString &heading, const QString &text)
 void QtDialogs::plainMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, mOwner);
+    CaptionFit::fit(box);
     box.exec();
 }
 
@@ -59,12 +62,14 @@ bool QtDialogs::confirmYesNo(const QString &heading, const QString &text)
 std::optional<QString> QtDialogs::inputText(const QString &caption, const QString &prompt,
                                             const QString &initial)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(mOwner, caption, prompt, QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    QInputDialog dialog(mOwner);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    CaptionFit::fit(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QStringList> QtDialogs::inputTexts(const QString &caption, const QString &prompt,
@@ -86,6 +91,7 @@ std::optional<QStringList> QtDialogs::inputTexts(const QString &caption, const Q
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
+    CaptionFit::fit(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QStringList texts;
