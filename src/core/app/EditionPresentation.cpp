@@ -320,7 +320,9 @@ EditionPresentation EditionPresentation::forEdition(int edition)
     p.edition = edition;
     p.captions = {{QStringLiteral("N25"), QStringLiteral("送り状編集")},
                   {QStringLiteral("N43"), QStringLiteral("選択中のお届け先を修正")}};
-    p.visibility = {{QStringLiteral("N22"), false}, {QStringLiteral("N24"), false}};
+    // The cash-on-delivery order-mail paste where a waybill collects cash.
+    p.visibility = {{QStringLiteral("N22"), false},
+                    {QStringLiteral("N24"), edition == 30 || edition == 60}};
     addIdentity(p);
     addWording(p, wordingOf(edition));
     addItemArea(p);

@@ -32,14 +32,22 @@ PaperVariants::PaperVariants(Session &session, StyleDocument &style, StyleItemSe
     , mRedraw(std::move(redraw))
 {}
 
+bool PaperVariants::offered() const
+{
+    return mSession.edition().defaultStyle == styleFile(0);
+}
+
 void PaperVariants::selectPaper(int variant)
 {
     // Items moved on the previous paper reach its own file first.
     mStyle.save();
     mStyle.newStyle();
     const QString file = styleFile(variant);
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         mSession.styleName = file;
+        if (mShown)
+            mShown(variant);
+    }
     if (mStyle.open(mSession.folders().styleFolder() + u'/' + mSession.styleName))
         copyFields();
     mRedraw();
@@ -88,9 +96,10 @@ bool PaperVariants::inputCodAmount()
         QGuiApplication::applicationDisplayName(), QStringLiteral("引換金入力"), QString());
     if (!amount)
         return false;
-    mItems.dataselect(CodAmountSlot);
-    mItems.chrchange(CodAmountSlot, *amount);
-    mItems.dataselect(CodAmountSlot);
+    const int slot = offered() ? CodAmountSlot : WaybillAmountSlot;
+    mItems.dataselect(slot);
+    mItems.chrchange(slot, *amount);
+    mItems.dataselect(slot);
     mRedraw();
     return true;
 }

@@ -18,8 +18,10 @@ class StyleItemServices;
 class PaperVariants
 {
 public:
-    // The slot that prints the amount asked for by inputCodAmount.
+    // The slot that prints the amount asked for by inputCodAmount on the
+    // variants; a form of another carrier prints it in its amount slot.
     static constexpr int CodAmountSlot = 35;
+    static constexpr int WaybillAmountSlot = 41;
 
     // fields gives the data edit dialog's current texts; redraw redraws the preview.
     PaperVariants(Session &session, StyleDocument &style, StyleItemServices &items,
@@ -27,6 +29,11 @@ public:
 
     // "元払1", "代引1", "元払2", "代引2": the variants 0 to 3.
     static const QStringList &names();
+    // The edition prints the variants (its first form is the first variant's).
+    bool offered() const;
+    // Called with the variant each time selectPaper opens one, for the
+    // window's paper choice to show it.
+    void setSelectionShown(std::function<void(int variant)> shown) { mShown = std::move(shown); }
     // The style file of a variant; empty outside 0 to 3.
     static QString styleFile(int variant);
 
@@ -36,8 +43,9 @@ public:
     // slots that print them. A file that cannot be opened leaves an empty
     // style, as a failed open does.
     void selectPaper(int variant);
-    // Asks for the cash-on-delivery amount and prints it in slot 35, creating
-    // the item when the style has none. False when the question was cancelled.
+    // Asks for the cash-on-delivery amount and prints it in slot 35 (in slot
+    // 41 where the edition has no variants), creating the item when the style
+    // has none. False when the question was cancelled.
     // A style item with a bad number raises ConversionError.
     bool inputCodAmount();
 
@@ -49,4 +57,5 @@ private:
     StyleItemServices &mItems;
     std::function<DataEditFields()> mFields;
     std::function<void()> mRedraw;
+    std::function<void(int)> mShown;
 };

@@ -58,7 +58,8 @@ bool OrderMailPaste::orderMailRead()
 
 void OrderMailPaste::cashOnDelivery()
 {
-    mPapers.selectPaper(1);
+    if (mPapers.offered())
+        mPapers.selectPaper(1);
     orderMailRead();
     mPapers.inputCodAmount();
 }

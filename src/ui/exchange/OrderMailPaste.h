@@ -30,7 +30,9 @@ public:
     // False, after telling the user, when the clipboard holds no usable order
     // mail; nothing has changed then.
     bool orderMailRead();
-    // The cash-on-delivery paper, the order mail, then the amount to collect.
+    // The cash-on-delivery paper "代引1" (where the edition has a choice of
+    // papers; edition 30's one form collects cash), the order mail, then the
+    // amount to collect.
     void cashOnDelivery();
 
 private:

@@ -1,8 +1,6 @@
 #include "mainwindow/HelpCommands.h"
 
 #include "app/AppFolders.h"
-#include "app/DesktopShell.h"
-#include "app/Dialogs.h"
 #include "app/VendorPages.h"
 #include "mainwindow/MainActions.h"
 
@@ -13,14 +11,13 @@ HelpCommands::HelpCommands(const MainActions &actions, const VendorPages &pages,
                            const AppFolders &folders, DesktopShell &shell, Dialogs &dialogs,
                            QDialog &about, QObject *parent)
     : QObject(parent)
-    , mShell(shell)
-    , mDialogs(dialogs)
+    , mOpener(shell, dialogs)
 {
-    connectOpen(actions, "ActionHelp", pages.onlineHelp, &DesktopShell::open);
-    connectOpen(actions, "ActionHelpoffline", pages.offlineHelp, &DesktopShell::open);
-    connectOpen(actions, "ActionHomePage", pages.homePage, &DesktopShell::open);
-    connectOpen(actions, "ActionProgrmDir", folders.install, &DesktopShell::explore);
-    connectOpen(actions, "ActionWorkdir", folders.work, &DesktopShell::explore);
+    connectOpen(actions, "ActionHelp", pages.onlineHelp, &DesktopOpener::open);
+    connectOpen(actions, "ActionHelpoffline", pages.offlineHelp, &DesktopOpener::open);
+    connectOpen(actions, "ActionHomePage", pages.homePage, &DesktopOpener::open);
+    connectOpen(actions, "ActionProgrmDir", folders.install, &DesktopOpener::explore);
+    connectOpen(actions, "ActionWorkdir", folders.work, &DesktopOpener::explore);
 
     QAction *release = actions.action(QStringLiteral("ActionRelease"));
     release->setEnabled(true);
@@ -28,16 +25,10 @@ HelpCommands::HelpCommands(const MainActions &actions, const VendorPages &pages,
 }
 
 void HelpCommands::connectOpen(const MainActions &actions, const char *command,
-                               const QString &target, bool (DesktopShell::*how)(const QString &))
+                               const QString &target,
+                               void (DesktopOpener::*how)(const QString &) const)
 {
     QAction *action = actions.action(QString::fromLatin1(command));
     action->setEnabled(!target.isEmpty());
-    connect(action, &QAction::triggered, this, [this, target, how] {
-        // A desktop without a browser or file manager would leave the click unanswered.
-        if (!(mShell.*how)(target))
-            mDialogs.messageBox(QStringLiteral("確認"),
-                                QStringLiteral("開くためのプログラムが見つからないため、"
-                                               "次の場所を開けませんでした。\r\n") +
-                                    target);
-    });
+    connect(action, &QAction::triggered, this, [this, target, how] { (mOpener.*how)(target); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "mainwindow/DesktopOpener.h"
+
 #include <QObject>
 
 struct AppFolders;
-class DesktopShell;
-class Dialogs;
 class MainActions;
 class QDialog;
 struct VendorPages;
@@ -21,8 +21,7 @@ public:
 
 private:
     void connectOpen(const MainActions &actions, const char *command, const QString &target,
-                     bool (DesktopShell::*how)(const QString &));
+                     void (DesktopOpener::*how)(const QString &) const);
 
-    DesktopShell &mShell;
-    Dialogs &mDialogs;
+    DesktopOpener mOpener;
 };

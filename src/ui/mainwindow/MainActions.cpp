@@ -45,7 +45,7 @@ constexpr MenuEntry Entries[] = {
     {"N3", "N21", "ActionChrList", "通信欄リスト", "F7"},
     {"N3", "N22", "ActionFromClip", "クリップボードから貼り付け", ""},
     {"N3", "ActionRakuten1", nullptr, "クリップボード(楽天形式)から貼り付け", "F9"},
-    {"N3", "N24", "ActionRakuten2", "クリップボード(楽天形式)から貼り付け(代引)", ""},
+    {"N3", "N24", "ActionRakuten2", "クリップボード(楽天形式)から貼り付け(代引)", "Shift+F9"},
     {"N3", "N17", nullptr, "郵便番号表", ""},
     {"N13", "ActionSelectAll", nullptr, "すべて選択", "Ctrl+A"},
     {"N13", "ActionSelectCancel", nullptr, "すべて解除", ""},

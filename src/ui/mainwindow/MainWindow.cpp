@@ -46,6 +46,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -170,7 +171,7 @@ void MainWindow::connectHelp()
         VendorPages::forEdition(mSession.edition(), mSession.folders().install);
     auto *about =
         new VersionInfoDialog(QApplication::applicationDisplayName(), VersionBlock::program(),
-                              pages.productPage, windowIcon().pixmap(64), mShell, this);
+                              pages.productPage, windowIcon().pixmap(64), mShell, mDialogs, this);
     new HelpCommands(*mActions, pages, mSession.folders(), mShell, mDialogs, *about, this);
 }
 
@@ -252,6 +253,11 @@ void MainWindow::connectWaybillEditing()
             mPrintSettings->fixitem(number)->setText(*phrase);
             applyFixedItems();
         }
+    });
+    // A paper opened by a command, such as the cash-on-delivery paste, is the one shown as chosen.
+    mPaperVariants.setSelectionShown([this](int variant) {
+        if (QAbstractButton *paper = mToolStrip->paperGroup()->button(variant))
+            paper->setChecked(true);
     });
     connect(mToolStrip->paperGroup(), &QButtonGroup::idClicked, this, [this](int variant) {
         reportErrors(mDialogs, [&] { mPaperVariants.selectPaper(variant); });

@@ -1,6 +1,5 @@
 #include "mainwindow/VersionInfoDialog.h"
 
-#include "app/DesktopShell.h"
 #include "app/VersionBlock.h"
 
 #include <QHBoxLayout>
@@ -22,8 +21,9 @@ QLabel *label(const char *name, const QString &text)
 
 VersionInfoDialog::VersionInfoDialog(const QString &applicationTitle, const VersionBlock &version,
                                      const QString &productPage, const QPixmap &picture,
-                                     DesktopShell &shell, QWidget *parent)
+                                     DesktopShell &shell, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent)
+    , mOpener(shell, dialogs)
 {
     setObjectName(QStringLiteral("FversionInfo"));
     setWindowTitle(QStringLiteral("製品案内"));
@@ -45,7 +45,7 @@ VersionInfoDialog::VersionInfoDialog(const QString &applicationTitle, const Vers
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("製品のご案内:<a href=\"%1\">%2</a>")
                       .arg(productPage.toHtmlEscaped(), productPage.toHtmlEscaped()));
-    connect(link, &QLabel::linkActivated, this, [&shell, productPage] { shell.open(productPage); });
+    connect(link, &QLabel::linkActivated, this, [this, productPage] { mOpener.open(productPage); });
     auto *close = new QPushButton(QStringLiteral("閉じる"));
     close->setObjectName(QStringLiteral("CloseButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

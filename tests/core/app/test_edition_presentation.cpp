@@ -98,6 +98,7 @@ TEST(EditionPresentation, Visibility)
         EXPECT_EQ(shown(p, "Label11"), edition == 60) << edition;
         EXPECT_EQ(shown(p, "configDateOpt1"), false) << edition;
         EXPECT_EQ(shown(p, "N22"), false) << edition;
+        EXPECT_EQ(shown(p, "N24"), edition == 30 || edition == 60) << edition;
         EXPECT_EQ(shown(p, "fixitem5"), edition == 10) << edition;
         EXPECT_EQ(shown(p, "fixkingaku"), amount) << edition;
         EXPECT_EQ(shown(p, "CheckBox4"), amount) << edition;

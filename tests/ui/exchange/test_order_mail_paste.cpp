@@ -9,9 +9,11 @@
 #include "waybill/DataEditDialog.h"
 #include "waybill/SingleDataFile.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -142,6 +144,85 @@ TEST_F(OrderMailPasteTest, CashOnDeliveryPasteSwitchesPaperAndPrintsTheAmount)
     for (const ScriptedDialogs::Shown &shown : mDialogs.shown())
         kinds.append(shown.kind);
     EXPECT_EQ(kinds, (QStringList{"message", "input"}));
+}
+
+// Editions 30 and 60 print waybills that collect cash on delivery: their edit
+// menu offers the cash-on-delivery paste beside the plain one, on Shift+F9, and
+// it works there. Edition 60 switches to its paper "代引1" and prints the
+// amount in that paper's slot 35; edition 30's one form prints it in slot 41,
+// its amount.
+TEST(CashOnDeliveryPaste, OfferedAndWorkingWhereWaybillsCollectCash)
+{
+    const struct
+    {
+        const char *exe;
+        bool offered;
+        const char *form;
+        int amountSlot;
+    } cases[] = {
+        {"tamsel_xe2", false, nullptr, 0}, {"orbeni_xe2", false, nullptr, 0},
+        {"vindra_xe2", true, "vindra.sle", 41}, {"draymo_xe2", false, nullptr, 0},
+        {"quenlo_xe2", false, nullptr, 0}, {"ferrowe_xe2", true, "d_draymo.sle", 35},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.exe);
+        TempDataHome home;
+        ScriptedDialogs dialogs;
+        MainWindow window(QString::fromLatin1(c.exe), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+        window.show();
+        QApplication::processEvents();
+        QAction *paste = window.actions().action(QStringLiteral("N24"));
+        EXPECT_EQ(paste->isVisible(), c.offered);
+        if (!c.offered)
+            continue;
+        EXPECT_TRUE(paste->isEnabled());
+        const QList<QAction *> menu = window.actions().menu(QStringLiteral("N3"))->actions();
+        const qsizetype plain = menu.indexOf(window.actions().action(QStringLiteral("ActionRakuten1")));
+        EXPECT_EQ(menu.indexOf(paste), plain + 1) << "beside the plain paste";
+        EXPECT_EQ(paste->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+        for (const QAction *other : window.findChildren<QAction *>()) {
+            if (other != paste)
+                EXPECT_NE(other->shortcut(), paste->shortcut()) << other->objectName().toStdString();
+        }
+
+        dialogs.clearShown();
+        dialogs.setClipboard(Mail);
+        dialogs.queueAnswer(QStringLiteral("12,000"));
+        bool edited = false;
+        DataEditDialog &editor = window.dataEditDialog();
+        QTimer::singleShot(0, &editor, [&] {
+            edited = editor.isVisible();
+            editor.reject();
+        });
+        paste->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(edited) << "the data edit dialog opens to check the pasted waybill";
+        EXPECT_TRUE(window.style().path().endsWith(u'/' + QString::fromUtf8(c.form)))
+            << window.style().path().toStdString();
+        const QStringList &style = window.session().styleLines;
+        const auto slot = [&style](int number) {
+            for (const QString &line : style.mid(1)) {
+                const TextItemLine item(line);
+                if (item.field(2) == QString::number(number))
+                    return item.field(20);
+            }
+            return QStringLiteral("(no item)");
+        };
+        EXPECT_EQ(slot(6), QStringLiteral("山田 太郎 "));
+        EXPECT_EQ(slot(c.amountSlot), QStringLiteral("12,000"));
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().kind, QStringLiteral("input"));
+        EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("引換金入力"));
+        if (c.amountSlot == 35) {
+            const QList<QAbstractButton *> papers =
+                window.findChild<QWidget *>(QStringLiteral("RadioGroup2"))
+                    ->findChildren<QAbstractButton *>();
+            ASSERT_EQ(papers.size(), 4);
+            EXPECT_EQ(papers[1]->text(), QStringLiteral("代引1"));
+            EXPECT_TRUE(papers[1]->isChecked()) << "the paper choice shows the paper opened";
+        }
+        window.close();
+    }
 }
 
 } // namespace

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"vindra_xe2", "vindra"}, HelpCase{"draymo_xe2", "draymo"},
                       HelpCase{"quenlo_xe2", "quenlo"}, HelpCase{"ferrowe_xe2", ""}));
 
-// A desktop without a browser or file manager: the command says what it could
-// not open instead of doing nothing.
+// A desktop without a browser or file manager: the command, or the about
+// box's link, says what it could not open instead of doing nothing.
 TEST(HelpCommands, WhatTheDesktopCannotOpenIsNamedInAMessage)
 {
     TempDataHome home;
@@ -89,13 +89,25 @@ TEST(HelpCommands, WhatTheDesktopCannotOpenIsNamedInAMessage)
     dialogs.clearShown();
     window.actions().action(QStringLiteral("ActionHelpoffline"))->trigger();
     window.actions().action(QStringLiteral("ActionWorkdir"))->trigger();
-    ASSERT_EQ(dialogs.shown().size(), 2);
+    auto *about = window.findChild<QDialog *>(QStringLiteral("FversionInfo"));
+    ASSERT_NE(about, nullptr);
+    QTimer::singleShot(0, about, [about] {
+        // The product guide is the installed help page while the build names no site.
+        emit about->findChild<QLabel *>(QStringLiteral("productLink"))->linkActivated(QString());
+        about->accept();
+    });
+    window.actions().action(QStringLiteral("ActionRelease"))->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 3);
     const QString cannot =
         QStringLiteral("開くためのプログラムが見つからないため、次の場所を開けませんでした。\r\n");
     EXPECT_EQ(dialogs.shown()[0].heading, QStringLiteral("確認"));
     EXPECT_EQ(dialogs.shown()[0].text,
               cannot + QStringLiteral(ORVANEL_DIST_DIR "/help/tamsel/index.html"));
     EXPECT_EQ(dialogs.shown()[1].text, cannot + window.session().folders().work);
+    EXPECT_EQ(dialogs.shown()[2].heading, QStringLiteral("確認"));
+    EXPECT_EQ(dialogs.shown()[2].text,
+              cannot + QStringLiteral(ORVANEL_DIST_DIR "/help/tamsel/index.html"));
+    EXPECT_EQ(shell.requests().size(), 3);
 }
 
 TEST(VendorPages, OnlineHelpOnTheSiteOrElseTheInstalledPage)
