@@ -53,7 +53,8 @@ add_queue() { # name, then how lpadmin gets its driver
     "${sudo[@]}" lpadmin -p "$name" -o pdftops-renderer-default=pdftops
     "${sudo[@]}" cupsenable "$name"
     "${sudo[@]}" cupsaccept "$name"
-    if ! lpstat -p "$name" 2>/dev/null | grep -q enabled; then
+    if ! lpstat -p "$name" 2>/dev/null | grep -qw enabled ||
+        ! lpstat -a "$name" 2>/dev/null | grep -q "^$name accepting"; then
         echo "start-cups: the queue $name could not be made." >&2
         exit 1
     fi
