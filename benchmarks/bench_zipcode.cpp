@@ -105,7 +105,7 @@ void guideSearch(benchmark::State &state, const QString &text)
     ScriptedDialogs dialogs;
     ZipGuideDialog guide(dialogs, DbPath, QString());
     guide.resize(720, 520);
-    guide.setSearchText(text);
+    guide.searchFor(text);
     guide.show();
     QApplication::processEvents();
     auto *grid = guide.findChild<QTableView *>(QStringLiteral("StringGrid1"));

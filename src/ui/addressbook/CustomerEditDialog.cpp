@@ -1,5 +1,6 @@
 #include "addressbook/CustomerEditDialog.h"
 
+#include "addressbook/NameLines.h"
 #include "addressbook/PhraseListDialog.h"
 #include "addressbook/Prefectures.h"
 #include "app/Dialogs.h"
@@ -146,6 +147,7 @@ void CustomerEditDialog::selectTimeSlot(const QString &text)
 int CustomerEditDialog::openNew(const QString &selectedSenderId)
 {
     setMode(QStringLiteral("追加"), QString(), QString());
+    mOpenedSettings = DestinationSettings();
     copySenders();
     selectSender(selectedSenderId);
     return exec();
@@ -162,22 +164,38 @@ int CustomerEditDialog::openEdit(int id)
             settings = mStore.loadSettings(id);
         }))
         return Rejected;
-    fill(address.value_or(DestinationAddress()), settings.value_or(DestinationSettings()));
+    mOpenedSettings = settings.value_or(DestinationSettings());
+    fill(address.value_or(DestinationAddress()), mOpenedSettings);
     return exec();
 }
 
 int CustomerEditDialog::openFromHistory(const DestinationPrefill &prefill)
 {
-    bool exists = false;
+    std::optional<DestinationAddress> stored;
+    std::optional<DestinationSettings> storedSettings;
     bool ok = false;
     const int id = prefill.destinationId.toInt(&ok);
-    if (ok)
-        reportErrors(mSession.dialogs(), [&] { exists = mStore.loadAddress(id).has_value(); });
-    if (exists)
+    if (ok) {
+        reportErrors(mSession.dialogs(), [&] {
+            stored = mStore.loadAddress(id);
+            storedSettings = mStore.loadSettings(id);
+        });
+    }
+    DestinationAddress address = prefill.address;
+    mOpenedSettings = stored ? storedSettings.value_or(DestinationSettings()) : prefill.settings;
+    if (stored) {
         setMode(QStringLiteral("修正"), QString::number(id), QStringLiteral("rireki"));
-    else
+        // The history keeps the name on one line: the destination's second
+        // line is not to be folded into its first.
+        if (address.namae2.isEmpty()) {
+            const NameLines names = NameLines::overStored(address.namae1, stored->namae2);
+            address.namae1 = names.namae1;
+            address.namae2 = names.namae2;
+        }
+    } else {
         setMode(QStringLiteral("追加"), QString(), QStringLiteral("rireki"));
-    fill(prefill.address, prefill.settings);
+    }
+    fill(address, prefill.settings);
     copySenders();
     SenderTree *list = mUi->companylist;
     bool found = false;
@@ -250,20 +268,27 @@ DestinationAddress CustomerEditDialog::address() const
 
 DestinationSettings CustomerEditDialog::settings() const
 {
-    DestinationSettings s;
+    DestinationSettings s = mOpenedSettings;
     s.companyId = mUi->companylist->selectedId();
     if (mEdition.amount == DestinationDialogEdition::Amount::Uriage)
         s.uriage = mUi->z_kingaku->text();
     else if (mEdition.amount == DestinationDialogEdition::Amount::Daibiki)
         s.daibiki = mUi->z_kingaku->text();
+    // The hidden fifth item still holds the value it opened with.
     for (int n = 1; n <= DestinationSettings::ItemCount; ++n)
         s.itemNames[n - 1] = itemField(n)->text();
-    s.arriveDate = mUi->s_year->text() + u'/' + mUi->s_Month->text() + u'/' + mUi->s_day->text();
-    s.timeSelect =
-        mUi->timeSelect->currentIndex() >= 0 ? mUi->timeSelect->currentText() : QString();
-    s.num = mUi->z_num1->text();
-    s.kg = mUi->z_kg->text();
-    s.hoken = mUi->z_value->text();
+    if (mEdition.dateShown)
+        s.arriveDate =
+            mUi->s_year->text() + u'/' + mUi->s_Month->text() + u'/' + mUi->s_day->text();
+    // A stored label the list does not offer stays until another is chosen.
+    if (mUi->timeSelect->currentIndex() >= 0)
+        s.timeSelect = mUi->timeSelect->currentText();
+    if (mEdition.countShown)
+        s.num = mUi->z_num1->text();
+    if (mEdition.weightShown)
+        s.kg = mUi->z_kg->text();
+    if (mEdition.insuredShown)
+        s.hoken = mUi->z_value->text();
     return s;
 }
 
@@ -322,9 +347,9 @@ void CustomerEditDialog::lookupZipCode()
 void CustomerEditDialog::searchZipCode()
 {
     const QString typed = mUi->zipcode1->text() + mUi->zipcode2->text();
-    mZipGuide.setSearchText(mUi->zipcode1->text().isEmpty()
-                                ? mUi->city->text() + mUi->location->text() + mUi->building->text()
-                                : ZipCodeText::normalized(typed));
+    mZipGuide.searchFor(mUi->zipcode1->text().isEmpty()
+                            ? mUi->city->text() + mUi->location->text() + mUi->building->text()
+                            : ZipCodeText::normalized(typed));
     if (mZipGuide.exec() != QDialog::Accepted)
         return;
     const QString code = mZipGuide.cell(1);

@@ -84,6 +84,9 @@ private:
     PhraseListDialog &mPhrases;
     DestinationStore mStore;
     DestinationDialogEdition mEdition;
+    // The settings the dialog opened on: what it does not show is saved as it
+    // was, never blanked.
+    DestinationSettings mOpenedSettings;
     const SenderTree *mSenderSource = nullptr;
     std::unique_ptr<Ui::CustomerEditDialog> mUi;
     QLabel *mStatus[3];

@@ -53,11 +53,19 @@ DestinationDialogEdition DestinationDialogEdition::forEdition(int edition)
         e.timeSlots = TimeSlots::labels(50);
         e.timeSlots.append(QStringLiteral("希望なし"));
         break;
-    default: // 40, and 60 which prints edition 40's waybill
+    default: // 40, and 60 which prints edition 40's papers
         e.dateCaption = QStringLiteral("お届け予定日");
         e.countShown = true;
         e.insuredShown = true;
+        // Two of edition 60's papers collect cash on delivery.
+        if (edition == 60) {
+            e.amount = Amount::Daibiki;
+            e.amountCaption = QStringLiteral("代金引換額");
+        }
         break;
     }
+    // The empty entry takes a chosen time slot back off.
+    if (!e.timeSlots.isEmpty())
+        e.timeSlots.prepend(QString());
     return e;
 }

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// What each edition shows in the destination dialog and how it names it. The
-// edition that prints the waybill of edition 40 without a presentation of its
-// own (60) takes edition 40's.
+// What each edition shows in the destination dialog and how it names it.
+// Edition 60, which prints edition 40's papers, takes edition 40's with the
+// cash-on-delivery amount of its two papers that collect it.
 struct DestinationDialogEdition
 {
     enum class Amount
@@ -28,7 +28,7 @@ struct DestinationDialogEdition
     bool countShown = false;
     bool weightShown = false;
     bool insuredShown = false;
-    QStringList timeSlots; // empty: no time-slot field
+    QStringList timeSlots; // empty: no time-slot field; else an empty entry first
 
     static DestinationDialogEdition forEdition(int edition);
 };

@@ -82,12 +82,21 @@ void ItemSelectDialog::applyEdition(int edition)
         timeSlots = TimeSlots::labels(50);
         timeSlots.append(QStringLiteral("希望なし"));
         break;
-    default: // 40, and 60 which prints edition 40's waybill
+    default: // 40, and 60 which prints edition 40's papers
         mUi->Label4->setText(QStringLiteral("品名・お届け予定日編集"));
         mUi->CheckDate->setText(QStringLiteral("お届け予定日"));
         relabel(QStringLiteral("品名"));
+        // Two of edition 60's papers collect cash on delivery.
+        if (edition == 60) {
+            mUi->Label4->setText(QStringLiteral("品名・金額・お届け予定日編集"));
+            mUi->CheckKingaku->setText(QStringLiteral("代金引換額"));
+            amountShown = true;
+        }
         break;
     }
+    // The empty entry replaces a chosen time slot with none.
+    if (!timeSlots.isEmpty())
+        timeSlots.prepend(QString());
     setShown({mUi->CheckKingaku, mUi->z_kingaku}, amountShown);
     for (QWidget *widget : dateGroup)
         widget->setVisible(dateShown);

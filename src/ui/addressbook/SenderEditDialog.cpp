@@ -307,9 +307,9 @@ void SenderEditDialog::lookupZipCode()
 
 void SenderEditDialog::searchZipCode()
 {
-    mZipGuide.setSearchText(mZip1->text().isEmpty()
-                                ? mCity->text() + mLocation->text() + mBuilding->text()
-                                : ZipCodeText::normalized(mZip1->text() + mZip2->text()));
+    mZipGuide.searchFor(mZip1->text().isEmpty()
+                            ? mCity->text() + mLocation->text() + mBuilding->text()
+                            : ZipCodeText::normalized(mZip1->text() + mZip2->text()));
     if (mZipGuide.exec() != QDialog::Accepted) {
         return;
     }

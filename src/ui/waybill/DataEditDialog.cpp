@@ -236,10 +236,10 @@ void DataEditDialog::convertZipCode()
 
 void DataEditDialog::searchZipCode()
 {
-    if (!mUi->x_address1->text().isEmpty())
-        mZipGuide.setSearchText(mUi->x_address1->text());
-    if (!mUi->x_YUBIN1->text().isEmpty())
-        mZipGuide.setSearchText(mUi->x_YUBIN1->text() + mUi->x_YUBIN2->text());
+    // The code when one is typed, else the address.
+    mZipGuide.searchFor(mUi->x_YUBIN1->text().isEmpty()
+                            ? mUi->x_address1->text()
+                            : mUi->x_YUBIN1->text() + mUi->x_YUBIN2->text());
     if (mZipGuide.exec() != QDialog::Accepted)
         return;
     const QString code = mZipGuide.cell(1);

@@ -51,9 +51,18 @@ ZipGuideDialog::ZipGuideDialog(Dialogs &dialogs, const QString &zipDbPath,
 
 ZipGuideDialog::~ZipGuideDialog() = default;
 
-void ZipGuideDialog::setSearchText(const QString &text)
+void ZipGuideDialog::searchFor(const QString &text)
 {
     mUi->Edit1->setText(text);
+    mUi->Edit1->selectAll();
+    mUi->Edit1->setFocus();
+    mUi->StringGrid1->setCurrentIndex({});
+    // An empty text would list the whole country; a missing file is imported
+    // on showing, which then searches.
+    if (text.isEmpty() || !QFile::exists(mZipDbPath))
+        mModel->clear();
+    else
+        search();
 }
 
 QString ZipGuideDialog::cell(int column) const
@@ -71,6 +80,7 @@ QString ZipGuideDialog::statusText(int panel) const
 
 void ZipGuideDialog::search()
 {
+    mModel->clear();
     QString text = mUi->Edit1->text();
     // A code typed as "100-0005" or in full-width digits is searched as its digits.
     if (ZipCodeText::looksLikeCode(text)) {
@@ -83,7 +93,6 @@ void ZipGuideDialog::search()
     }
     QElapsedTimer timer;
     timer.start();
-    mModel->clear();
     reportErrors(mDialogs, [&] {
         ZipRecords records = zipSearch(mZipDbPath, text);
         QTableView *grid = mUi->StringGrid1;

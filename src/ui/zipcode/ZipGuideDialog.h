@@ -13,11 +13,11 @@ class ZipGuideDialog;
 }
 
 // "郵便番号表": finds postal codes by any part of the code or address. The
-// dialogs that take a code preset the search text, open it modally and, when
-// it returns Accepted (a double click on a row), read the row's cells. When
-// the postal-code file is missing, showing the guide first offers to import
-// a comma-separated postal-code list into a new file. The rows of the last
-// search stay until the next one, also from one opening to the next.
+// dialogs that take a code start it on their text (searchFor), open it
+// modally and, when it returns Accepted (a double click on a row), read the
+// row's cells. When the postal-code file is missing, showing the guide first
+// offers to import a comma-separated postal-code list into a new file. Opened
+// without a text (from the menu), it still shows the rows of its last search.
 class ZipGuideDialog : public QDialog
 {
     Q_OBJECT
@@ -29,7 +29,10 @@ public:
                    QWidget *parent = nullptr);
     ~ZipGuideDialog() override;
 
-    void setSearchText(const QString &text);
+    // Puts the text in the search field and shows its rows, so that the
+    // guide never opens on another search's rows; an empty text shows none.
+    // The field takes the focus, so Enter searches again at once.
+    void searchFor(const QString &text);
     // The selected row's cell: 1 code, 2 prefecture, 3 city, 4 town area; any
     // other column, or no selected row, reads as empty.
     QString cell(int column) const;

@@ -120,8 +120,8 @@ struct EditionCase
     bool countShown;
     bool insuredShown;
     int timeSlots;
-    const char
-        *storedSettings; // after typing amount 1500, count 2, insured 3000 and choosing slot 1
+    const char *storedSettings; // after typing a date, amount 1500, count 2, insured 3000 and
+                                // choosing entry 1: what the edition shows
 };
 
 class CustomerEditEditions : public CustomerEditTest,
@@ -143,6 +143,8 @@ TEST_P(CustomerEditEditions, AddsEditsAndDeletesADestination)
     EXPECT_EQ(shown("z_value"), e.insuredShown);
     EXPECT_EQ(shown("timeSelect"), e.timeSlots > 0);
     EXPECT_EQ(child<QComboBox>("timeSelect")->count(), e.timeSlots);
+    if (e.timeSlots > 0)
+        EXPECT_EQ(child<QComboBox>("timeSelect")->itemText(0), QString()) << "takes a slot off";
     EXPECT_FALSE(shown("s_year"));
     EXPECT_EQ(shown("z_goods5"), e.edition == 10);
     EXPECT_EQ(child<QComboBox>("area")->count(), 47);
@@ -191,7 +193,8 @@ TEST_P(CustomerEditEditions, AddsEditsAndDeletesADestination)
                    EXPECT_EQ(child<QComboBox>("area")->currentText(), QStringLiteral("東京都"));
                    EXPECT_EQ(field("tel2")->text(), QStringLiteral("1234"));
                    EXPECT_EQ(field("z_goods1")->text(), QStringLiteral("りんご"));
-                   EXPECT_EQ(field("s_day")->text(), QStringLiteral("24"));
+                   EXPECT_EQ(field("s_day")->text(),
+                             e.edition == 10 ? QString() : QStringLiteral("24"));
                    EXPECT_EQ(field("z_kingaku")->text(),
                              e.amountShown ? QStringLiteral("1500") : QString());
                    EXPECT_EQ(child<SenderTree>("companylist")->selectedId(), QStringLiteral("3"));
@@ -218,13 +221,83 @@ TEST_P(CustomerEditEditions, AddsEditsAndDeletesADestination)
 INSTANTIATE_TEST_SUITE_P(
     Editions, CustomerEditEditions,
     ::testing::Values(EditionCase{10, "ご依頼人編集", "加入者名", "通信欄1", true, false, false, 0,
-                                  "1;10;3;1500;りんご;;;;;/12/24;;;2;;;3000;置き配\n不可;"},
-                      EditionCase{30, "お届け先編集", "ご依頼主", "品名1", true, false, false, 6,
-                                  "1;30;3;;りんご;;;;;/12/24;午前中;1500;2;;;3000;置き配\n不可;"},
+                                  "1;10;3;1500;りんご;;;;;;;;;;;;置き配\n不可;"},
+                      EditionCase{30, "お届け先編集", "ご依頼主", "品名1", true, false, false, 7,
+                                  "1;30;3;;りんご;;;;;/12/24;指定なし;1500;;;;;置き配\n不可;"},
                       EditionCase{40, "お届け先編集", "ご依頼主", "品名1", false, true, true, 0,
                                   "1;40;3;;りんご;;;;;/12/24;;;2;;;3000;置き配\n不可;"},
-                      EditionCase{60, "お届け先編集", "ご依頼主", "品名1", false, true, true, 0,
-                                  "1;60;3;;りんご;;;;;/12/24;;;2;;;3000;置き配\n不可;"}));
+                      EditionCase{60, "お届け先編集", "ご依頼主", "品名1", true, true, true, 0,
+                                  "1;60;3;;りんご;;;;;/12/24;;1500;2;;;3000;置き配\n不可;"}));
+
+// A destination saved unchanged keeps every setting the dialog does not show
+// in its edition (a cash-on-delivery amount, a weight, a time-slot label its
+// list lacks); the empty time-slot entry takes a chosen slot off.
+TEST_F(CustomerEditTest, SavingKeepsWhatTheEditionDoesNotShowAndClearsATimeSlot)
+{
+    const QString stored =
+        QStringLiteral("1;%1;2;700;一;二;三;四;五;2026/12/20;午前中;5000;3;9;;800;メモ;");
+    for (int edition : {10, 20, 30, 40, 50, 60}) {
+        useEdition(edition);
+        dbExec(mDialogs, mFolders.addressDbPath(), QStringLiteral("DELETE FROM address"));
+        dbExec(mDialogs, mFolders.membersDbPath(), QStringLiteral("DELETE FROM memberitem"));
+        dbExec(mDialogs, mFolders.addressDbPath(),
+               QStringLiteral("INSERT INTO address(ID,NAMAE1,NOTES) VALUES(1,'山田','メモ')"));
+        dbExec(mDialogs, mFolders.membersDbPath(),
+               QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,uriage,itemname1,"
+                              "itemname2,itemname3,itemname4,itemname5,arrivedate,timeselect,"
+                              "daibiki,num,kg,hoken,notes) VALUES(1,%1,2,'700','一','二','三','四',"
+                              "'五','2026/12/20','午前中','5000','3','9','800','メモ')")
+                   .arg(edition));
+        withDialog([&] { return mDialog->openEdit(1); }, [&] { click("saveButton"); });
+        EXPECT_EQ(memberRows(), QStringList{stored.arg(edition)}) << edition;
+
+        auto *slotBox = child<QComboBox>("timeSelect");
+        if (slotBox->count() == 0)
+            continue;
+        withDialog([&] { return mDialog->openEdit(1); },
+                   [&] {
+                       slotBox->setCurrentIndex(0);
+                       click("saveButton");
+                   });
+        EXPECT_EQ(memberRows(),
+                  QStringList{stored.arg(edition).replace(QStringLiteral("午前中"), QString())})
+            << edition;
+    }
+}
+
+// A label prints both name lines as one, and the history keeps that line:
+// copied back over the destination, the second line stays its own.
+TEST_F(CustomerEditTest, HistoryNameOverADestinationKeepsItsSecondLine)
+{
+    const struct
+    {
+        const char *storedNamae1, *storedNamae2; // null: no such destination
+        const char *printed;
+        const char *namae1, *namae2;
+    } cases[] = {
+        {"山田商店", "山田太郎様", "山田商店山田太郎様", "山田商店", "山田太郎様"},
+        {"山田商店", "山田太郎様", "鈴木商店", "鈴木商店", "山田太郎様"}, // renamed since
+        {"山田太郎", "", "山田太郎", "山田太郎", ""},
+        {"様", "様", "様", "様", "様"}, // a name that is only the second line
+        {nullptr, nullptr, "山田商店山田太郎様", "山田商店山田太郎様", ""},
+    };
+    for (const auto &c : cases) {
+        dbExec(mDialogs, mFolders.addressDbPath(), QStringLiteral("DELETE FROM address"));
+        if (c.storedNamae1) {
+            dbExec(mDialogs, mFolders.addressDbPath(),
+                   QStringLiteral("INSERT INTO address(ID,NAMAE1,NAMAE2) VALUES(1,'%1','%2')")
+                       .arg(QString::fromUtf8(c.storedNamae1), QString::fromUtf8(c.storedNamae2)));
+        }
+        DestinationPrefill prefill;
+        prefill.destinationId = QStringLiteral("1");
+        prefill.address.namae1 = QString::fromUtf8(c.printed);
+        withDialog([&] { return mDialog->openFromHistory(prefill); },
+                   [&] {
+                       EXPECT_EQ(field("namae1")->text(), QString::fromUtf8(c.namae1)) << c.printed;
+                       EXPECT_EQ(field("namae2")->text(), QString::fromUtf8(c.namae2)) << c.printed;
+                   });
+    }
+}
 
 TEST_F(CustomerEditTest, PostalCodesAreTakenAsTheirSevenDigits)
 {

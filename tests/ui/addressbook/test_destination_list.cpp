@@ -7,6 +7,7 @@
 #include "app/Edition.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
+#include "store/DatabaseSchema.h"
 #include "store/DbAccess.h"
 #include "support/ViewInput.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 
@@ -483,7 +485,7 @@ TEST_F(ItemChangeTest, ReplacesTheTickedGroupsOfTheTickedDestinationsTheListShow
         child<QCheckBox>("Checkitem")->click();
         child<QLineEdit>("z_goods1")->setText(QStringLiteral("みかん"));
         // The time slot is chosen but its box stays unticked.
-        child<QComboBox>("timeSelect")->setCurrentIndex(0);
+        child<QComboBox>("timeSelect")->setCurrentIndex(1);
     });
     EXPECT_EQ(settings(), (QStringList{"5;1;;;", "12;2;みかん;;"}));
     EXPECT_THAT(mSession.checkedIds, ElementsAre(5, 12, 40));
@@ -495,6 +497,42 @@ TEST_F(ItemChangeTest, ReplacesTheTickedGroupsOfTheTickedDestinationsTheListShow
         child<QCheckBox>("Checktime")->click();
     });
     EXPECT_EQ(settings(), (QStringList{"5;2;;午前中;", "12;2;みかん;午前中;", "40;2;;午前中;"}));
+
+    // The empty entry takes the time slot off again.
+    runCommand(QString(), [&] {
+        EXPECT_EQ(child<QComboBox>("timeSelect")->itemText(0), QString());
+        child<QComboBox>("timeSelect")->setCurrentIndex(0);
+    });
+    EXPECT_EQ(settings(), (QStringList{"5;2;;;", "12;2;みかん;;", "40;2;;;"}));
+}
+
+// Every edition whose papers collect cash offers the amount, under its name.
+TEST(ItemSelectEditions, OfferTheAmountWhereThePaperCollectsIt)
+{
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString members = dir.filePath(QStringLiteral("members.db3"));
+    createMembersDb(members);
+    PhraseListDialog phrases(dialogs, members);
+    const struct
+    {
+        int edition;
+        const char *amountCaption; // empty: no amount
+    } cases[] = {{10, "金 額"}, {20, ""}, {30, "代金引換額"},
+                 {40, ""},      {50, ""}, {60, "代金引換額"}};
+    for (const auto &c : cases) {
+        ItemSelectDialog dialog(c.edition, phrases);
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("CheckKingaku"));
+        const bool offered = *c.amountCaption != 0;
+        EXPECT_EQ(!box->isHidden(), offered) << c.edition;
+        if (!offered)
+            continue;
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.amountCaption)) << c.edition;
+        box->click();
+        dialog.findChild<QLineEdit *>(QStringLiteral("z_kingaku"))->setText(QStringLiteral("4500"));
+        EXPECT_EQ(dialog.replacement().amount, std::optional<QString>(QStringLiteral("4500")))
+            << c.edition;
+    }
 }
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
 TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheQueryTime)
 {
     writeZipTable(db(), sampleZipRows());
-    mGuide.setSearchText(QStringLiteral("千代田"));
+    edit()->setText(QStringLiteral("千代田"));
     show();
     EXPECT_TRUE(gridCodes().isEmpty()) << "the guide does not search by itself";
 
@@ -103,9 +103,8 @@ TEST_F(ZipGuide, CodesTypedWithHyphensOrFullWidthDigitsFindTheirRows)
 TEST_F(ZipGuide, DoubleClickChoosesTheRowWhoseCellsTheCallerReads)
 {
     writeZipTable(db(), sampleZipRows());
-    mGuide.setSearchText(QStringLiteral("日の出"));
+    mGuide.searchFor(QStringLiteral("日の出"));
     show();
-    mGuide.search();
     ASSERT_EQ(gridCodes(), QStringList{"1900100"});
     EXPECT_EQ(mGuide.cell(1), QString()) << "no row is chosen yet";
 
@@ -120,9 +119,50 @@ TEST_F(ZipGuide, DoubleClickChoosesTheRowWhoseCellsTheCallerReads)
     EXPECT_EQ(gridCodes(), QStringList{"1900100"}) << "the last search stays";
 }
 
+// A dialog hands the guide its code: the guide opens on that code's rows, or
+// on none, never on the previous search's, which a hurried double click
+// would put on the wrong customer.
+TEST_F(ZipGuide, OpensOnTheRowsOfTheTextItWasGiven)
+{
+    writeZipTable(db(), sampleZipRows());
+    mGuide.searchFor(QStringLiteral("1000005"));
+    show();
+    ASSERT_EQ(gridCodes(), QStringList{"1000005"});
+    doubleClickIndex(grid(), grid()->model()->index(0, 1));
+    ASSERT_EQ(mGuide.cell(1), QStringLiteral("1000005"));
+
+    const struct
+    {
+        const char *given;
+        QStringList codes;
+    } cases[] = {
+        {"1900100", {"1900100", "1900100"}},
+        {"9999999", {}},  // a code the table lacks
+        {"", {}},         // nothing typed in the calling dialog
+        {"10000051", {}}, // too many digits: said so, and no rows
+    };
+    for (const auto &c : cases) {
+        mGuide.searchFor(QString::fromUtf8(c.given));
+        show();
+        EXPECT_EQ(gridCodes(), c.codes) << c.given;
+        EXPECT_EQ(edit()->text(), QString::fromUtf8(c.given));
+        EXPECT_EQ(mGuide.cell(1), QString()) << c.given << ": nothing is chosen on opening";
+        EXPECT_EQ(mGuide.focusWidget(), edit()) << c.given;
+        mGuide.hide();
+    }
+
+    // Enter in the search field searches what was typed over the given code.
+    mGuide.searchFor(QStringLiteral("1900100"));
+    show();
+    edit()->setText(QStringLiteral("100-0005"));
+    pressKey(edit(), Qt::Key_Return);
+    EXPECT_EQ(gridCodes(), QStringList{"1000005"});
+    EXPECT_TRUE(mGuide.isVisible());
+}
+
 TEST_F(ZipGuide, MissingFileIsImportedFromTheChosenList)
 {
-    mGuide.setSearchText(QStringLiteral("北海道"));
+    mGuide.searchFor(QStringLiteral("北海道"));
     mDialogs.queueAnswer(list({
         R"(13101,"100  ","1000005","","","","東京都","千代田区","丸の内")",
         R"(01101,"060  ","0600000","","","","北海道","札幌市中央区","")",
