@@ -145,6 +145,13 @@ void StyleItemServices::chchange()
     mLines[mSelectedLine] = line.toLine();
 }
 
+void StyleItemServices::removeSelected()
+{
+    if (hasSelection() && mSelectedLine < mLines.size())
+        mLines.removeAt(mSelectedLine);
+    clearSelection();
+}
+
 void StyleItemServices::chrchange(int slot, const QString &text)
 {
     chrchange(QHash<int, QString>{{slot, text}});

@@ -26,6 +26,10 @@ public:
     void dataselect(int slot);
     // Writes the held values into the selected item; nothing without a selection.
     void chchange();
+    // Whether dataselect would find an item for the slot rather than add one.
+    bool hasItem(int slot) const { return findSlot(slot) > 0; }
+    // Takes the selected item out of the style; nothing is selected afterwards.
+    void removeSelected();
     // Sets the printed text of the first item of the slot; nothing when no item
     // has the slot. A ";" becomes "；" and line breaks are dropped, so the text
     // can never split the item's line.

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "platform/ErrorBoundary.h"
+#include "style/HeldItem.h"
 #include "style/ItemFont.h"
 #include "style/StyleItemServices.h"
 #include "styleeditor/StyleEditorPage.h"
@@ -52,6 +53,7 @@ StyleEditor::StyleEditor(StyleEditorPage &page, StyleItemServices &items, Dialog
     connect(&page, &StyleEditorPage::dataButtonPressed, this, &StyleEditor::dataButtonPressed);
     connect(&mPanel, &StyleItemPanel::arrowPressed, this, &StyleEditor::move);
     connect(&mPanel, &StyleItemPanel::fontDialogRequested, this, &StyleEditor::chooseFont);
+    connect(&mPanel, &StyleItemPanel::removeRequested, this, &StyleEditor::removeItem);
     // Arrow keys on any button of the page move the item instead of the focus.
     for (QAbstractButton *button : page.findChildren<QAbstractButton *>())
         button->installEventFilter(this);
@@ -72,9 +74,31 @@ void StyleEditor::dataButtonPressed(int slot, const QString &caption)
 {
     if (slot <= 0)
         return;
+    // A new item would print this datum wherever the last selected one is,
+    // over what is printed there.
+    if (!mItems.hasItem(slot) &&
+        !mDialogs.confirmYesNo(QStringLiteral("確認"),
+                               QStringLiteral("この用紙には「%1」の項目がありません。\r\n"
+                                              "新しく項目を作成しますか？")
+                                   .arg(caption)))
+        return;
     mPanel.setCaption(caption);
     if (reportErrors(mDialogs, [&] { mItems.dataselect(slot); }))
         mPanel.showItem(mItems.held());
+    mRedraw();
+}
+
+void StyleEditor::removeItem()
+{
+    if (!selectionOrMessage())
+        return;
+    if (!mDialogs.confirmOkCancel(QStringLiteral("確認"),
+                                  QStringLiteral("「%1」の項目を用紙から削除してもよろしいですか？")
+                                      .arg(mPanel.caption())))
+        return;
+    mItems.removeSelected();
+    mPanel.setCaption(QString());
+    mPanel.showItem(HeldItem{});
     mRedraw();
 }
 

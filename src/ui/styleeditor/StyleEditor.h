@@ -13,8 +13,8 @@ class StyleItemServices;
 
 // What the page "印刷位置調整" does: a data button selects the text item of
 // its slot; the arrow buttons and keys, the typed position and pitch and the
-// font dialog change the selected item. Every change is written back into the
-// loaded style at once and the preview redrawn.
+// font dialog change the selected item, and "この項目を削除" removes it. Every change is written
+// back into the loaded style at once and the preview redrawn.
 class StyleEditor : public QObject
 {
     Q_OBJECT
@@ -26,7 +26,10 @@ public:
     // 0.1 mm with Shift, else 10 mm with Ctrl, else 1 mm.
     static Fixed4 stepFor(Qt::KeyboardModifiers modifiers);
 
+    // Selects the slot's item; where the form has none, asks before adding one.
     void dataButtonPressed(int slot, const QString &caption);
+    // Takes the selected item off the form, after a confirmation.
+    void removeItem();
     void move(StyleItemPanel::Arrow arrow, Qt::KeyboardModifiers modifiers);
     // Enter in the position or pitch field.
     void typedValuesEntered();

@@ -47,6 +47,7 @@ StyleItemPanel::StyleItemPanel(QWidget *parent)
     , mCb(fontField("cb"))
     , mCc(named(new QLabel, "cc"))
     , mButton41(named(new QPushButton(QStringLiteral("設定")), "Button41"))
+    , mRemoveButton(named(new QPushButton(QStringLiteral("この項目を削除")), "removeItemButton"))
 {
     setObjectName(QStringLiteral("GroupBox1"));
     QFont captionFont = mLabel12->font();
@@ -81,9 +82,11 @@ StyleItemPanel::StyleItemPanel(QWidget *parent)
     colourRow->addStretch();
     colourRow->addWidget(mButton41);
     layout->addLayout(colourRow, 5, 3);
+    layout->addWidget(mRemoveButton, 6, 3, Qt::AlignRight);
     layout->setColumnStretch(3, 1);
 
     connect(mButton41, &QPushButton::clicked, this, &StyleItemPanel::fontDialogRequested);
+    connect(mRemoveButton, &QPushButton::clicked, this, &StyleItemPanel::removeRequested);
     for (QWidget *fontField : std::initializer_list<QWidget *>{mCs, mCf, mCb, mCc})
         fontField->installEventFilter(this);
     showItem(HeldItem{});
@@ -136,6 +139,11 @@ void StyleItemPanel::setCaption(const QString &caption)
     for (int i = 0; i < 4; ++i)
         mArrows.at(i)->setToolTip(caption.isEmpty() ? QString()
                                                     : caption + QString::fromUtf8(hints[i]));
+}
+
+QString StyleItemPanel::caption() const
+{
+    return mLabel12->text();
 }
 
 void StyleItemPanel::showItem(const HeldItem &item)

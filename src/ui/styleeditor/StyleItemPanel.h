@@ -28,6 +28,7 @@ public:
 
     // Shows the caption and makes it the subject of the arrow buttons' hints.
     void setCaption(const QString &caption);
+    QString caption() const;
     void showItem(const HeldItem &item);
 
     NumberEdit *cx() const { return mCx; }
@@ -39,6 +40,8 @@ signals:
     void arrowPressed(Arrow arrow, Qt::KeyboardModifiers modifiers);
     // "設定" or one of the font fields was clicked.
     void fontDialogRequested();
+    // "この項目を削除" was clicked.
+    void removeRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +59,7 @@ private:
     QLineEdit *mCb;
     QLabel *mCc;
     QPushButton *mButton41;
+    QPushButton *mRemoveButton;
     QList<QPushButton *> mArrows; // in the order of Arrow
     Qt::KeyboardModifiers mArrowModifiers;
 };

@@ -222,6 +222,16 @@ TEST_F(StyleEditorTest, MissingSlotGetsOneItemAtThePreviouslySelectedPlace)
     StyleEditorPage::setSlot(spare, 77);
     spare->setText(QStringLiteral("予備"));
     const qsizetype count = lines().size();
+    // The form has no item for the slot: nothing is added unless the user says so.
+    mDialogs.queueAnswer(false);
+    spare->click();
+    EXPECT_EQ(lines().size(), count);
+    EXPECT_EQ(
+        mDialogs.shownTexts(),
+        QStringList{"この用紙には「予備」の項目がありません。\r\n新しく項目を作成しますか？"});
+    EXPECT_EQ(child<QLabel>("Label12")->text(), QStringLiteral("住所1"))
+        << "the item selected before stays selected";
+    mDialogs.queueAnswer(true);
     spare->click();
     ASSERT_EQ(lines().size(), count + 1);
     const QString added = lines().last();
@@ -231,8 +241,43 @@ TEST_F(StyleEditorTest, MissingSlotGetsOneItemAtThePreviouslySelectedPlace)
     EXPECT_EQ(field(added, 7), field(lines().at(address), 7));
     spare->click();
     EXPECT_EQ(lines().size(), count + 1);
+    EXPECT_EQ(mDialogs.shown().size(), 2) << "an item that exists is selected without a question";
     key(spare, Qt::Key_Right);
     EXPECT_EQ(field(lines().last(), 6), QStringLiteral("21.5"));
+}
+
+// An item can go without restoring the whole form: only its line leaves the
+// style, every other adjustment stays.
+TEST_F(StyleEditorTest, TheSelectedItemIsRemovedAfterConfirmation)
+{
+    auto *remove = child<QAbstractButton>("removeItemButton");
+    remove->click();
+    EXPECT_EQ(mDialogs.shownTexts(), QStringList{Prompt});
+
+    const int address = select("btn3");
+    ASSERT_GT(address, 0);
+    key(child<QAbstractButton>("btn3"), Qt::Key_Right);
+    QStringList expected = lines();
+    expected.removeAt(address);
+
+    mDialogs.clearShown();
+    mDialogs.queueAnswer(false);
+    remove->click();
+    EXPECT_EQ(mDialogs.shownTexts(),
+              QStringList{"「住所1」の項目を用紙から削除してもよろしいですか？"});
+    EXPECT_NE(lineOf(3), -1) << "cancelled";
+
+    mDialogs.queueAnswer(true);
+    remove->click();
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(child<QLabel>("Label12")->text(), QString());
+
+    // Nothing is selected now, and the data button asks before adding it back.
+    mDialogs.clearShown();
+    remove->click();
+    EXPECT_EQ(mDialogs.shownTexts(), QStringList{Prompt});
+    child<QAbstractButton>("btn3")->click();
+    EXPECT_EQ(lines(), expected);
 }
 
 TEST_F(StyleEditorTest, FontDialogWritesFaceSizeColourAndDecoration)
