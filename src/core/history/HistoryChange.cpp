@@ -16,33 +16,16 @@ void HistoryChange::write(const QString &membersPath, int id, int edition) const
                        "address3=?,tel=?,itemname1=?,itemname2=?,itemname3=?,itemname4=?,"
                        "itemname5=?,arrivedate=?,num=?,timeselect=?,%1=?,kg=?,hoken=?,snamae1=?,"
                        "szipcode=?,saddress1=?,saddress2=?,stel=?,snumber1=?,snumber2=?,"
-                       "snumber3=? WHERE ID=?")
-            .arg(amountColumn);
-    SQLiteDatabase(membersPath).execSQL(sql, {number,
-                                              namae1,
-                                              zipcode,
-                                              address1,
-                                              address2,
-                                              address3,
-                                              tel,
-                                              itemNames[0],
-                                              itemNames[1],
-                                              itemNames[2],
-                                              itemNames[3],
-                                              itemNames[4],
-                                              arriveDate,
-                                              num,
-                                              timeSelect,
-                                              amount,
-                                              kg,
-                                              hoken,
-                                              senderName,
-                                              senderZip,
-                                              senderAddress1,
-                                              senderAddress2,
-                                              senderTel,
-                                              account[0],
-                                              account[1],
-                                              account[2],
-                                              id});
+                       "snumber3=?%2 WHERE ID=?")
+            .arg(amountColumn, senderDate ? QStringLiteral(",senderdate=?") : QString());
+    QVariantList values{
+        number,     namae1,       zipcode,        address1,       address2,     address3,
+        tel,        itemNames[0], itemNames[1],   itemNames[2],   itemNames[3], itemNames[4],
+        arriveDate, num,          timeSelect,     amount,         kg,           hoken,
+        senderName, senderZip,    senderAddress1, senderAddress2, senderTel,    account[0],
+        account[1], account[2]};
+    if (senderDate)
+        values.append(*senderDate);
+    values.append(id);
+    SQLiteDatabase(membersPath).execSQL(sql, values);
 }

@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // What the history edit dialog writes over one row of the shipment history:
-// the slip number typed after the print and the corrected label. The print
-// date, the edition and the destination ID stay as recorded.
+// the slip number typed after the print and the corrected label. The edition
+// and the destination ID stay as recorded, and so does the print date unless
+// the edition's form prints it.
 struct HistoryChange
 {
     QString number;
@@ -31,6 +33,7 @@ struct HistoryChange
     QString senderAddress2;
     QString senderTel;
     std::array<QString, 3> account;
+    std::optional<QString> senderDate; // yyyy-mm-dd
 
     HistoryLengths lengths() const;
     // Writes the values over the row of that ID, the amount into daibiki in

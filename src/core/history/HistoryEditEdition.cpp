@@ -1,14 +1,8 @@
 #include "history/HistoryEditEdition.h"
 
-namespace {
+#include "waybill/TimeSlots.h"
 
-QStringList labelList(std::initializer_list<const char16_t *> labels)
-{
-    QStringList list;
-    for (const char16_t *label : labels)
-        list.append(QString::fromUtf16(label));
-    return list;
-}
+namespace {
 
 QStringList numbered(const QString &stem)
 {
@@ -27,10 +21,12 @@ HistoryEditEdition waybill(const char16_t *senderCaption, const char16_t *dateCa
     e.itemGroupCaption = QStringLiteral("品名");
     e.itemLabels = numbered(QStringLiteral("品名"));
     e.dateCaption = QString::fromUtf16(dateCaption);
-    e.timeSlots = labelList({u"午前中", u"12時～14時", u"14時～16時", u"16時～18時", u"18時～20時",
-                             u"20時～21時", u"印刷しない"});
-    e.selectableSlots = 6;
     return e;
+}
+
+QStringList choosableSlots(int edition, const QStringList &extra = {})
+{
+    return QStringList{QString()} + TimeSlots::labels(edition) + extra;
 }
 
 } // namespace
@@ -53,28 +49,24 @@ HistoryEditEdition HistoryEditEdition::forEdition(int edition)
         break;
     case 20:
         e = waybill(u"ご依頼主編集", u"配達希望日");
-        e.timeSlotShown = true;
-        e.timeSlots = labelList({u"午前中", u"12時～14時", u"14時～16時", u"16時～18時",
-                                 u"18時～20時", u"20時～21時", u"希望しない"});
-        e.selectableSlots = 7;
+        e.timeSlots = choosableSlots(20);
         break;
     case 30:
         e = waybill(u"ご依頼主", u"希望お届け日");
         e.amountShown = true;
         e.amountCaption = QStringLiteral("代金引換額");
-        e.timeSlots = labelList({u"午前中", u"12時～14時", u"14時～16時", u"16時～18時",
-                                 u"18時～20時", u"20時～21時", u"希望なし"});
+        e.timeSlots = choosableSlots(30);
         break;
     case 40:
         e = waybill(u"ご依頼主編集", u"お届け予定日");
+        e.countShown = true;
         e.insuredShown = true;
         break;
     case 50:
         e = waybill(u"荷送人編集", u"希望お届け日");
         e.countShown = true;
-        e.timeSlotShown = true;
-        e.timeSlots = labelList({u"10時～12時", u"12時～14時", u"14時～16時", u"16時～18時",
-                                 u"18時～20時", u"希望なし"});
+        e.sendDateShown = true;
+        e.timeSlots = choosableSlots(50, {QStringLiteral("希望なし")});
         break;
     default:
         // Edition 60 prints the papers of edition 40, two of them with an amount to collect.

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// What each edition shows in the history edit dialog and how it names it.
+// What each edition shows in the history edit dialog and how it names it:
+// every value the edition's form prints can be corrected there.
 struct HistoryEditEdition
 {
     QString destinationCaption;
@@ -21,11 +22,11 @@ struct HistoryEditEdition
     bool accountShown = false;
     // The sender's postal code, address and telephone.
     bool senderAddressShown = true;
-    bool timeSlotShown = false;
+    // The print date the form prints as its shipping date ("発送日").
+    bool sendDateShown = false;
+    // The time slots of the edition's form, after an empty entry that takes
+    // the slot off; empty where the form has none.
     QStringList timeSlots;
-    // A stored time slot selects the entry equal to it among the first
-    // selectableSlots entries, and nothing otherwise.
-    int selectableSlots = 0;
 
     static HistoryEditEdition forEdition(int edition);
 };

@@ -11,6 +11,7 @@
 #include "ui_RirekiEditDialog.h"
 
 #include <QApplication>
+#include <QDate>
 
 namespace {
 
@@ -85,7 +86,8 @@ void RirekiEditDialog::applyEdition()
              e.senderAddressShown);
     mUi->timeSelect->clear();
     mUi->timeSelect->addItems(e.timeSlots);
-    setShown({mUi->timeLabel, mUi->timeSelect}, e.timeSlotShown);
+    setShown({mUi->timeLabel, mUi->timeSelect}, !e.timeSlots.isEmpty());
+    setShown({mUi->sendDateLabel, mUi->s_senddate}, e.sendDateShown);
 }
 
 int RirekiEditDialog::openRow(int historyId)
@@ -142,6 +144,9 @@ void RirekiEditDialog::fill(const HistoryEntry &entry)
     mUi->z_kg->setText(value("kg"));
     mUi->z_value->setText(value("hoken"));
     selectTimeSlot(value("timeselect"));
+    const QDate sent = QDate::fromString(value("senderdate"), QStringLiteral("yyyy-MM-dd"));
+    mUi->s_senddate->setDate(sent.isValid() ? sent : QDate::currentDate());
+    mShownSendDate = mUi->s_senddate->date();
     mUi->y_namae->setText(value("snamae1"));
     mUi->y_yubin1->setText(value("szipcode").left(3));
     mUi->y_yubin2->setText(value("szipcode").mid(3, 4));
@@ -158,8 +163,7 @@ void RirekiEditDialog::fill(const HistoryEntry &entry)
 void RirekiEditDialog::selectTimeSlot(const QString &stored)
 {
     mStoredTimeSlot = stored;
-    const QStringList selectable = mEdition.timeSlots.first(mEdition.selectableSlots);
-    mUi->timeSelect->setCurrentIndex(selectable.indexOf(stored));
+    mUi->timeSelect->setCurrentIndex(mEdition.timeSlots.indexOf(stored));
 }
 
 int RirekiEditDialog::rowId() const
@@ -181,8 +185,8 @@ void RirekiEditDialog::save()
                         mUi->z_goods4->text(), mUi->z_goods5->text()};
     change.arriveDate = joined({mUi->s_year, mUi->s_Month, mUi->s_day}, QStringLiteral("/"));
     change.num = mUi->z_num1->text();
-    // A label the list does not offer (one of another edition's, or a hidden
-    // list's) stays as recorded rather than being lost.
+    // A label the list does not offer (one of another edition's, or any in an
+    // edition without time slots) stays as recorded rather than being lost.
     change.timeSelect =
         mUi->timeSelect->currentIndex() >= 0 ? mUi->timeSelect->currentText() : mStoredTimeSlot;
     change.amount = mUi->z_kingaku->text();
@@ -194,6 +198,9 @@ void RirekiEditDialog::save()
     change.senderAddress2 = mUi->y_address2->text();
     change.senderTel = joined({mUi->y_tel1, mUi->y_tel2, mUi->y_tel3}, QStringLiteral("-"));
     change.account = {mUi->tagkey1->text(), mUi->tagkey2->text(), mUi->tagkey3->text()};
+    // An unchanged date stays as recorded, also one that did not read as a date.
+    if (mEdition.sendDateShown && mUi->s_senddate->date() != mShownSendDate)
+        change.senderDate = mUi->s_senddate->date().toString(QStringLiteral("yyyy-MM-dd"));
 
     if (const std::optional<QString> problem = change.lengths().firstProblem()) {
         mSession.dialogs().messageBox(Notice, *problem);

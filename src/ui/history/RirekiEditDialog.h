@@ -2,6 +2,7 @@
 
 #include "history/HistoryEditEdition.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<Ui::RirekiEditDialog> mUi;
     QLabel *mStatus[2];
     QString mStoredTimeSlot;
+    QDate mShownSendDate;
 };

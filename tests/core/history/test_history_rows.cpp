@@ -46,7 +46,7 @@ TEST(HistoryRows, ReprintPutsTheRowsAmountWhereTheEditionPrintsIt)
         EXPECT_EQ(lines[L::Address3], QStringLiteral("三号"));
         EXPECT_EQ(lines[L::Tel], QStringLiteral("075--1111"));
         EXPECT_EQ(lines[L::ItemName1 + 1], QStringLiteral("箱"));
-        EXPECT_TRUE(lines[L::ArriveDate].isEmpty());
+        EXPECT_EQ(lines[L::ArriveDate], QStringLiteral("2024/3/15"));
     }
     HistoryDesk desk(40);
     EXPECT_FALSE(HistoryEntry::read(desk.session.folders().membersDbPath(), 1));

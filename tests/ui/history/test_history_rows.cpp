@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,7 +210,7 @@ TEST_F(HistoryRowsWindow, ReprintLoadsTheRowAndFindsItsSenderByName)
     const QStringList waybill = mWindow.session().singleData;
     EXPECT_EQ(waybill.value(L::Name), QStringLiteral("佐藤"));
     EXPECT_EQ(waybill.value(L::ItemName1), QStringLiteral("りんご"));
-    EXPECT_TRUE(waybill.value(L::ArriveDate).isEmpty()) << "the delivery date is not reprinted";
+    EXPECT_EQ(waybill.value(L::ArriveDate), QStringLiteral("/3/15"));
     EXPECT_EQ(waybill.value(L::SenderName), second);
     EXPECT_EQ(SingleDataFile::read(folders().singleDataFile())->value(L::SenderName), second);
 
@@ -279,8 +280,6 @@ TEST_F(HistoryRowsWindow, CopyToTheAddressBookFillsTheDestinationDialog)
     EXPECT_TRUE(mDialogs.shownTexts().isEmpty());
 }
 
-// Edition 30 keeps its cash-on-delivery amount in daibiki, and a time slot its
-// hidden list does not offer stays as it was recorded.
 // Opens history row 1 in the edit dialog, lets edit change it, saves, and
 // reads the row back.
 std::optional<HistoryEntry> editAndSave(HistoryDesk &desk,
@@ -297,25 +296,93 @@ std::optional<HistoryEntry> editAndSave(HistoryDesk &desk,
     return HistoryEntry::read(desk.session.folders().membersDbPath(), 1);
 }
 
+// Edition 30 keeps its cash-on-delivery amount in daibiki, and a time slot its
+// list does not offer (another edition's) stays as it was recorded.
 TEST(RirekiEditDialogAlone, CashOnDeliveryAmountAndAnUnlistedTimeSlotSurviveASave)
 {
     HistoryDesk desk(30);
     desk.add({30, "2024-06-02", "井川", "沖縄県", "098-1-1", "", "", "酒", "", "", "5000"});
     SQLiteDatabase(desk.session.folders().membersDbPath())
-        .execSQL(QStringLiteral("UPDATE sender SET timeselect='19時～21時'"));
+        .execSQL(QStringLiteral("UPDATE sender SET timeselect='20時～21時'"));
     const std::optional<HistoryEntry> entry = editAndSave(desk, [](RirekiEditDialog &dialog) {
         auto *amount = dialog.findChild<QLineEdit *>(QStringLiteral("z_kingaku"));
         EXPECT_EQ(amount->text(), QStringLiteral("5000"));
         EXPECT_TRUE(amount->isVisibleTo(&dialog));
         EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("kingakuLabel"))->text(),
                   QStringLiteral("代金引換額"));
-        EXPECT_FALSE(
-            dialog.findChild<QWidget *>(QStringLiteral("timeSelect"))->isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("timeSelect"))->currentIndex(), -1);
     });
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->value(QStringLiteral("daibiki")), QStringLiteral("5000"));
     EXPECT_TRUE(entry->value(QStringLiteral("uriage")).isEmpty());
-    EXPECT_EQ(entry->value(QStringLiteral("timeselect")), QStringLiteral("19時～21時"));
+    EXPECT_EQ(entry->value(QStringLiteral("timeselect")), QStringLiteral("20時～21時"));
+}
+
+// Whatever an edition's form prints from a label can be corrected in the
+// history: the time slot (also taken off with the empty entry), the count,
+// the amount to collect and the shipping date.
+TEST(RirekiEditDialogAlone, EachEditionEditsWhatItsFormPrints)
+{
+    const struct
+    {
+        int edition;
+        const char *storedSlot;
+        const char *listedSlots; // the entries after the empty one, joined by "|"
+        bool count, amount, sendDate;
+    } cases[] = {
+        {10, "", "", false, true, false},
+        {20, "午前中", "午前中|12時～14時|14時～16時|16時～18時|18時～20時|20時～21時|希望しない",
+         false, false, false},
+        {30, "午前中", "指定なし|午前中|14時～16時|16時～18時|18時～20時|19時～21時", false, true,
+         false},
+        {40, "", "", true, false, false},
+        {50, "10時～12時", "10時～12時|12時～14時|14時～16時|16時～18時|18時～20時|希望なし", true,
+         false, true},
+        {60, "", "", true, true, false},
+    };
+    for (const auto &c : cases) {
+        HistoryDesk desk(c.edition);
+        desk.add(
+            {c.edition, "2026-12-01", "井川", "沖縄県", "098-1-1", "/12/20", "", "酒", "", "", ""});
+        SQLiteDatabase(desk.session.folders().membersDbPath())
+            .execSQL(QStringLiteral("UPDATE sender SET timeselect=?"),
+                     {QString::fromUtf8(c.storedSlot)});
+        const std::optional<HistoryEntry> entry = editAndSave(desk, [&](RirekiEditDialog &dialog) {
+            const auto shown = [&](const char *name) {
+                return dialog.findChild<QWidget *>(QString::fromLatin1(name))->isVisibleTo(&dialog);
+            };
+            auto *slotBox = dialog.findChild<QComboBox *>(QStringLiteral("timeSelect"));
+            QStringList entries;
+            for (int i = 0; i < slotBox->count(); ++i)
+                entries.append(slotBox->itemText(i));
+            const QString listed = QString::fromUtf8(c.listedSlots);
+            EXPECT_EQ(entries,
+                      listed.isEmpty() ? QStringList() : QString(u'|' + listed).split(u'|'))
+                << c.edition;
+            EXPECT_EQ(shown("timeSelect"), !listed.isEmpty()) << c.edition;
+            EXPECT_EQ(shown("z_num1"), c.count) << c.edition;
+            EXPECT_EQ(shown("z_kingaku"), c.amount) << c.edition;
+            EXPECT_EQ(shown("s_senddate"), c.sendDate) << c.edition;
+            EXPECT_EQ(shown("s_day"), c.edition != 10) << c.edition;
+            if (!listed.isEmpty()) {
+                EXPECT_EQ(slotBox->currentText(), QString::fromUtf8(c.storedSlot)) << c.edition;
+                slotBox->setCurrentIndex(0);
+            }
+            if (c.sendDate) {
+                auto *date = dialog.findChild<QDateEdit *>(QStringLiteral("s_senddate"));
+                EXPECT_EQ(date->date(), QDate(2026, 12, 1));
+                date->setDate(QDate(2026, 12, 3));
+            }
+            dialog.findChild<QLineEdit *>(QStringLiteral("s_day"))->setText(QStringLiteral("24"));
+        });
+        ASSERT_TRUE(entry) << c.edition;
+        EXPECT_EQ(entry->value(QStringLiteral("timeselect")), QString()) << c.edition;
+        EXPECT_EQ(entry->value(QStringLiteral("senderdate")),
+                  c.sendDate ? QStringLiteral("2026-12-03") : QStringLiteral("2026-12-01"))
+            << c.edition;
+        EXPECT_EQ(entry->value(QStringLiteral("arrivedate")), QStringLiteral("/12/24"))
+            << c.edition;
+    }
 }
 
 // Both postal codes of a history row take a whole code typed into their first field.
