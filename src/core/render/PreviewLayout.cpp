@@ -52,3 +52,14 @@ PreviewLayout PreviewLayout::compute(const PrinterMetrics &printer, Fixed4 scree
         QSize(int(across(printer.pageWmm).nearest()), int(down(printer.pageHmm).nearest()));
     return layout;
 }
+
+int PreviewLayout::fittingZoom(const PrinterMetrics &printer, Fixed4 screenDpiX,
+                               Fixed4 screenDpiY, QSize area, int smallest, int largest)
+{
+    for (int zoom = largest; zoom > smallest; --zoom) {
+        const QSize sheet = compute(printer, screenDpiX, screenDpiY, zoom).sheet;
+        if (sheet.width() <= area.width() && sheet.height() <= area.height())
+            return zoom;
+    }
+    return smallest;
+}

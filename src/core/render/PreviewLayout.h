@@ -19,4 +19,8 @@ struct PreviewLayout
 
     static PreviewLayout compute(const PrinterMetrics &printer, Fixed4 screenDpiX,
                                  Fixed4 screenDpiY, int zoom);
+    // The largest zoom from smallest to largest whose sheet fits the area
+    // wholly; smallest when none does.
+    static int fittingZoom(const PrinterMetrics &printer, Fixed4 screenDpiX, Fixed4 screenDpiY,
+                           QSize area, int smallest, int largest);
 };

@@ -23,7 +23,7 @@ public:
     QMenu *menu(const QString &name) const;
     // The destination list's context menu.
     QMenu *listPopup() const { return menu(QStringLiteral("PopupMenu1")); }
-    // The four zoom entries of the View menu, exclusive and checkable.
+    // The zoom entries of the View menu, exclusive and checkable.
     QActionGroup *zoomGroup() const { return mZoomGroup; }
 
 private:

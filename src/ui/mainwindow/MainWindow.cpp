@@ -568,13 +568,17 @@ void MainWindow::refreshWaybill()
 
 void MainWindow::connectPreview()
 {
-    const int zooms[] = {100, 120, 150, 200};
+    const int zooms[] = {50, 75, 100, 120, 150, 200};
     for (int zoom : zooms) {
         QAction *entry = mActions->action(QStringLiteral("Zoom%1").arg(zoom));
         entry->setEnabled(true);
         connect(entry, &QAction::triggered, this, [this, zoom] { chooseZoom(zoom); });
     }
+    QAction *whole = mActions->action(QStringLiteral("ZoomWhole"));
+    whole->setEnabled(true);
+    connect(whole, &QAction::triggered, this, &MainWindow::chooseWholeSheet);
     connect(mPreview, &PreviewPane::zoomButtonPressed, this, &MainWindow::chooseZoom);
+    connect(mPreview, &PreviewPane::wholeSheetButtonPressed, this, &MainWindow::chooseWholeSheet);
     connect(mPreview, &PreviewPane::surfaceClicked,
             mActions->action(QStringLiteral("ActionPreviewEdit")), &QAction::trigger);
     mLeftPages->setMinimumWidth(310);
@@ -689,14 +693,22 @@ void MainWindow::redrawPreview()
 {
     mPreview->setFormOffset(formOffsetX(), formOffsetY(), mToolStrip->previewOpt1()->isChecked());
     mPreview->redraw();
+    // A whole-sheet preview changes its zoom with the window's size.
+    mItems.setPreviewMetrics(mPreview->zoom(), mPreview->logicalDpiX(), mPreview->logicalDpiY());
 }
 
 void MainWindow::chooseZoom(int zoom)
 {
     mPreview->setZoom(zoom);
-    mItems.setPreviewMetrics(zoom, mPreview->logicalDpiX(), mPreview->logicalDpiY());
     redrawPreview();
     mActions->action(QStringLiteral("Zoom%1").arg(zoom))->setChecked(true);
+}
+
+void MainWindow::chooseWholeSheet()
+{
+    mPreview->fitWholeSheet();
+    redrawPreview();
+    mActions->action(QStringLiteral("ZoomWhole"))->setChecked(true);
 }
 
 void MainWindow::styleReplaced()
@@ -767,7 +779,16 @@ void MainWindow::openDefaultStyle()
 
 void MainWindow::loadPlacement()
 {
-    mPlacer->restore(WindowPlacement::read(mSession.folders().placementFile()));
+    const QString path = mSession.folders().placementFile();
+    WindowPlacement placement = WindowPlacement::read(path);
+    // On the first start the window opens large enough for the whole sheet at
+    // the opening zoom, as far as the screen allows.
+    if (!QFileInfo::exists(path)) {
+        const QSize wanted = mPlacer->outerSize(size() + mPreview->hiddenSheetPart());
+        placement.width = qMax(placement.width, wanted.width());
+        placement.height = qMax(placement.height, wanted.height());
+    }
+    mPlacer->restore(placement);
 }
 
 void MainWindow::savePlacement() const

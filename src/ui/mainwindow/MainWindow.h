@@ -96,6 +96,7 @@ private:
     void readPrinterMetrics();
     void redrawPreview();
     void chooseZoom(int zoom);
+    void chooseWholeSheet();
     void styleReplaced();
     void formOffsetChanged();
     void leftPageActivated(int index);

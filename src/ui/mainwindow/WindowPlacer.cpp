@@ -49,6 +49,14 @@ WindowPlacement WindowPlacer::current() const
     return {frame.width(), frame.height(), frame.left(), frame.top()};
 }
 
+QSize WindowPlacer::outerSize(QSize inner) const
+{
+    const QMargins frame = frameMargins(mWindow);
+    if (frame.isNull())
+        return inner + QSize(0, AssumedTitleBar);
+    return inner.grownBy(frame);
+}
+
 void WindowPlacer::apply()
 {
     const QMargins frame = frameMargins(mWindow);

@@ -19,6 +19,9 @@ public:
     void restore(const WindowPlacement &placement);
     // The window's outer size and position as they are now.
     WindowPlacement current() const;
+    // The outer size of a window whose inside is the given size, with a
+    // title bar of the usual height while the frame is not known yet.
+    QSize outerSize(QSize inner) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -16,6 +16,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int SmallestZoom = 5;
+constexpr int LargestZoom = 200;
+
+} // namespace
+
 PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dialogs,
                          QWidget *parent)
     : QWidget(parent)
@@ -40,12 +47,26 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
     auto *edit = new QPushButton(QStringLiteral("送り状編集"));
     edit->setObjectName(QStringLiteral("Button1"));
     headerLayout->addWidget(edit);
-    const int zooms[] = {100, 120, 150, 200};
-    for (int i = 0; i < 4; ++i) {
-        auto *button = new QPushButton(QStringLiteral("%1%").arg(zooms[i]));
-        button->setObjectName(QStringLiteral("GradBtn%1").arg(i + 1));
+    auto *whole = new QPushButton(QStringLiteral("全体表示"));
+    whole->setObjectName(QStringLiteral("ZoomWholeButton"));
+    connect(whole, &QPushButton::clicked, this, &PreviewPane::wholeSheetButtonPressed);
+    headerLayout->addWidget(whole);
+    // The original four keep their names; the steps below 100 % came later.
+    const struct
+    {
+        int zoom;
+        const char *name;
+    } zooms[] = {{50, "ZoomButton50"}, {75, "ZoomButton75"}, {100, "GradBtn1"},
+                 {120, "GradBtn2"},    {150, "GradBtn3"},    {200, "GradBtn4"}};
+    for (const auto &step : zooms) {
+        auto *button = new QPushButton(QStringLiteral("%1%").arg(step.zoom));
+        button->setObjectName(QString::fromLatin1(step.name));
+        // As narrow as the percentage, so that all steps fit beside the hint
+        // on a small screen.
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                              button->fontMetrics().height());
         connect(button, &QPushButton::clicked, this,
-                [this, zoom = zooms[i]] { emit zoomButtonPressed(zoom); });
+                [this, zoom = step.zoom] { emit zoomButtonPressed(zoom); });
         headerLayout->addWidget(button);
     }
     mButton45->setObjectName(QStringLiteral("Button45"));
@@ -76,7 +97,18 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
 
 void PreviewPane::setZoom(int zoom)
 {
-    mZoom = qBound(5, zoom, 200);
+    mFitting = false;
+    mZoom = qBound(SmallestZoom, zoom, LargestZoom);
+}
+
+void PreviewPane::fitWholeSheet()
+{
+    mFitting = true;
+}
+
+QSize PreviewPane::hiddenSheetPart() const
+{
+    return (mLayout.sheet - mScroll->maximumViewportSize()).expandedTo(QSize(0, 0));
 }
 
 void PreviewPane::setFormOffset(Fixed4 x, Fixed4 y, bool onPreview)
@@ -113,6 +145,10 @@ Fixed4 PreviewPane::screenDpiY() const
 
 const PreviewLayout &PreviewPane::layOut()
 {
+    if (mFitting)
+        mZoom = PreviewLayout::fittingZoom(mPrinter, screenDpiX(), screenDpiY(),
+                                           mScroll->maximumViewportSize(), SmallestZoom,
+                                           LargestZoom);
     mLayout = PreviewLayout::compute(mPrinter, screenDpiX(), screenDpiY(), mZoom);
     mSheet->resize(mLayout.sheet);
     mSurface->setGeometry(mLayout.surface);

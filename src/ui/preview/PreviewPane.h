@@ -29,7 +29,12 @@ public:
     void setPrinterMetrics(const PrinterMetrics &metrics) { mPrinter = metrics; }
     const PrinterMetrics &printerMetrics() const { return mPrinter; }
     void setZoom(int zoom);
+    // "全体表示": from now on each layout takes the largest zoom that shows the
+    // whole sheet without scrolling, until a zoom is set.
+    void fitWholeSheet();
     int zoom() const { return mZoom; }
+    // How much wider and taller the sheet is than the visible area; zero where it fits.
+    QSize hiddenSheetPart() const;
     // The whole-form offset fields and whether the preview applies them.
     void setFormOffset(Fixed4 x, Fixed4 y, bool onPreview);
     void setBanner(const QString &imageFile);
@@ -55,6 +60,7 @@ public:
 signals:
     // The user picked a zoom with one of the page's buttons.
     void zoomButtonPressed(int zoom);
+    void wholeSheetButtonPressed();
     void surfaceClicked();
 
 private:
@@ -65,6 +71,7 @@ private:
     PrinterMetrics mPrinter;
     PreviewLayout mLayout;
     int mZoom = 110;
+    bool mFitting = false;
     Fixed4 mOffsetX;
     Fixed4 mOffsetY;
     bool mOffsetOnPreview = false;

@@ -49,4 +49,33 @@ TEST(PreviewLayout, SheetAndSurfaceFollowThePrinterAtTheZoom)
     EXPECT_EQ(PreviewLayout::compute(printer, dpi, dpi, 200).surface.topLeft(), QPoint(32, 27));
 }
 
+// The fitting zoom is the largest whose sheet lies wholly in the area, by
+// whichever side is the tighter one, within the zoom's bounds.
+TEST(PreviewLayout, FittingZoomIsTheLargestWholeSheetInTheArea)
+{
+    PrinterMetrics printer;
+    printer.physWmm = 208;
+    printer.physHmm = 295;
+    const Fixed4 dpi = Fixed4::fromInt(96);
+    ASSERT_EQ(PreviewLayout::compute(printer, dpi, dpi, 100).sheet, QSize(786, 1115));
+
+    const struct
+    {
+        QSize area;
+        int zoom;
+    } cases[] = {
+        {{786, 1115}, 100},   // exactly the sheet at 100 %
+        {{785, 1115}, 99},    // one pixel too narrow
+        {{786, 1114}, 99},    // one pixel too low
+        {{2000, 557}, 50},    // the height decides: 557.48 pixels at 50 %
+        {{2000, 556}, 49},
+        {{10, 10}, 5},        // nothing fits: the smallest zoom
+        {{5000, 5000}, 200},  // everything fits: the largest
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.area.width() << "x" << c.area.height());
+        EXPECT_EQ(PreviewLayout::fittingZoom(printer, dpi, dpi, c.area, 5, 200), c.zoom);
+    }
+}
+
 } // namespace

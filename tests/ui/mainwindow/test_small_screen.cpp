@@ -1,5 +1,6 @@
 #include "app/ScriptedDialogs.h"
 #include "app/WindowPlacement.h"
+#include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
 
 #include "support/TempDataHome.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -76,5 +78,66 @@ TEST(MainWindowOnASmallScreen, EveryEditionFitsWithItsControlsInReach)
         window.close();
     }
 }
+
+// The sheet's four corners lie in the visible part of the preview.
+void expectWholeSheetVisible(const QMainWindow &window)
+{
+    const auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+    const QWidget *sheet = scroll->widget();
+    const QRect onView(sheet->mapTo(scroll->viewport(), QPoint(0, 0)), sheet->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(onView))
+        << "sheet " << onView.width() << "x" << onView.height() << " at " << onView.x() << ","
+        << onView.y() << " in " << scroll->viewport()->width() << "x"
+        << scroll->viewport()->height();
+}
+
+class WholeSheet : public ::testing::TestWithParam<const char *>
+{};
+
+// On a 1024x768 screen one click on "全体表示" shows the whole form, and it
+// stays whole when the window is made smaller.
+TEST_P(WholeSheet, OneClickShowsTheWholeFormOnASmallScreen)
+{
+    const QRect small = QGuiApplication::screens().at(1)->availableGeometry();
+    TempDataHome home;
+    const QString name = QString::fromLatin1(GetParam());
+    const QString file = home.path() + QStringLiteral("/orvanel/%1/ini/%1.xml").arg(name);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE((WindowPlacement{1350, 755, small.left() + 5, 5}.write(file, name)));
+
+    ScriptedDialogs dialogs;
+    MainWindow window(name, QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(small.contains(window.frameGeometry()));
+    window.findChild<QPushButton *>(QStringLiteral("ZoomWholeButton"))->click();
+    QApplication::processEvents();
+    expectWholeSheetVisible(window);
+    EXPECT_TRUE(window.actions().action(QStringLiteral("ZoomWhole"))->isChecked());
+
+    window.resize(window.width() - 120, window.height() - 100);
+    QApplication::processEvents();
+    expectWholeSheetVisible(window);
+    window.close();
+}
+
+// On a large screen the first start opens the window so large that the whole
+// form shows at the opening zoom.
+TEST_P(WholeSheet, FirstStartOnALargeScreenShowsTheWholeForm)
+{
+    TempDataHome home;
+    ScriptedDialogs dialogs;
+    MainWindow window(QString::fromLatin1(GetParam()), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(window.screen(), QGuiApplication::screens().at(0));
+    expectWholeSheetVisible(window);
+    window.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions10And30And60, WholeSheet,
+                         ::testing::Values("tamsel_xe2", "vindra_xe2", "ferrowe_xe2"));
 
 } // namespace
