@@ -205,6 +205,10 @@ TEST_F(CliPrintTest, ABatchTakesItsDestinationsFromAFileOrTheWholeBook)
 TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
 {
     const QString pdf = path(QStringLiteral("x.pdf"));
+    // 上田 (3) was last sent by sender 7, since deleted.
+    createMembersDb(mMembersDb);
+    SQLiteDatabase(mMembersDb)
+        .execSQL(QStringLiteral("INSERT INTO memberitem(userid,kind,companyID) VALUES(3,40,7)"));
     const struct
     {
         QStringList arguments;
@@ -217,11 +221,24 @@ TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
         {{QStringLiteral("--data"), path(QStringLiteral("none.txt")), QStringLiteral("--pdf"), pdf},
          1,
          "no such data file"},
-        {{QStringLiteral("--pdf"), path(QStringLiteral("no/such/folder.pdf"))},
+        {{QStringLiteral("--destination"), QStringLiteral("1"), QStringLiteral("--pdf"),
+          path(QStringLiteral("no/such/folder.pdf"))},
          1,
          "印刷を開始できませんでした。"},
         // Qt's PDF output reports no failed write; the cut file is found after the job.
-        {{QStringLiteral("--pdf"), QStringLiteral("/dev/full")}, 1, "印刷を終了できませんでした。"},
+        {{QStringLiteral("--destination"), QStringLiteral("1"), QStringLiteral("--pdf"),
+          QStringLiteral("/dev/full")},
+         1,
+         "印刷を終了できませんでした。"},
+        // Labels the window refuses too: no saved waybill, an unknown destination,
+        // a deleted sender.
+        {{QStringLiteral("--pdf"), pdf}, 1, "お届け先の名前も住所もありません。"},
+        {{QStringLiteral("--destination"), QStringLiteral("9"), QStringLiteral("--pdf"), pdf},
+         1,
+         "お届け先の名前も住所もありません。"},
+        {{QStringLiteral("--destination"), QStringLiteral("3"), QStringLiteral("--pdf"), pdf},
+         1,
+         "ご依頼主（ID 7）は削除されています。"},
         {{QStringLiteral("--destination"), QStringLiteral("1"), QStringLiteral("--destination"),
           QStringLiteral("2"), QStringLiteral("--pdf"), QStringLiteral("/dev/full")},
          1,
@@ -256,6 +273,7 @@ TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
         const CliResult result = print(c.arguments, "3\n1;2\n");
         EXPECT_EQ(result.exitCode, c.exitCode) << c.message;
         EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf)) << c.message;
     }
     EXPECT_TRUE(historyNames().isEmpty());
 }

@@ -12,6 +12,7 @@
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
 #include "text/ConversionError.h"
+#include "waybill/WaybillCheck.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -269,6 +270,13 @@ int print(Request request)
                                ? QString()
                                : QString::number(request.destinations.first());
         composer.currentData(id, print.composition);
+        // A label without destination or with a deleted sender is not sent, as in the window.
+        const QString reason = WaybillCheck::refusal(session.editionCode(), session.singleData,
+                                                     composer.missingSenderId());
+        if (!reason.isEmpty()) {
+            cli.error(reason);
+            return 1;
+        }
         result = jobs.printexecute(print);
     }
     cli.reportShown();
