@@ -97,12 +97,12 @@ TEST(CliRender, ErrorsGoToStandardErrorWithFailure)
          ".png or .pdf"},
         {{Style, out, QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--offset"),
           QStringLiteral("a,1")},
-         "not a valid"},
+         "「a」は数値として読めません"},
     };
     for (const auto &c : cases) {
         const CliRun run = render(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.message;
-        EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
     }
 }
 

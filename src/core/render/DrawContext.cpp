@@ -23,7 +23,7 @@ int devicePixels(Fixed4 mm, Fixed4 pixelsPerMm)
 {
     const qint64 pixels = mm.truncatedProduct(pixelsPerMm);
     if (pixels > LargestPixel || pixels < -LargestPixel)
-        throw ConversionError(QStringLiteral("'%1' mm is beyond any paper").arg(mm.toShortText()));
+        throw ConversionError(QStringLiteral("%1 mm はどの用紙にも収まりません").arg(mm.toShortText()));
     return int(pixels);
 }
 

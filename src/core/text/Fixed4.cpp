@@ -36,7 +36,7 @@ bool isAsciiDigit(QChar c)
 qint64 narrow(Wide v)
 {
     if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min())
-        throw ConversionError(QStringLiteral("fixed-point overflow"));
+        throw ConversionError(QStringLiteral("数値が大きすぎます"));
     return static_cast<qint64>(v);
 }
 
@@ -106,13 +106,13 @@ Fixed4 Fixed4::parse(const QString &text)
 {
     if (const auto raw = parseRaw(text))
         return fromRaw(*raw);
-    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value")
+    throw ConversionError(QStringLiteral("「%1」は数値として読めません")
                               .arg(ConversionError::shown(text)));
 }
 
 void Fixed4::throwOverflow()
 {
-    throw ConversionError(QStringLiteral("fixed-point overflow"));
+    throw ConversionError(QStringLiteral("数値が大きすぎます"));
 }
 
 Fixed4 Fixed4::quotient(Fixed4 a, Fixed4 b)

@@ -23,7 +23,7 @@ int strToInt(const QString &text)
     if (const auto value = parseInt(text))
         return *value;
     throw ConversionError(
-        QStringLiteral("'%1' is not a valid integer value").arg(ConversionError::shown(text)));
+        QStringLiteral("「%1」は整数として読めません").arg(ConversionError::shown(text)));
 }
 
 int strToIntDef(const QString &text, int fallback)

@@ -406,7 +406,7 @@ TEST(BadNumberMessage, NamesTheLineAndShowsControlCharacters)
         FAIL() << "no error";
     } catch (const ConversionError &error) {
         EXPECT_EQ(error.message(),
-                  QStringLiteral("3行目: '1\\x005' is not a valid floating point value"));
+                  QStringLiteral("3行目: 「1\\x005」は数値として読めません"));
     }
 }
 

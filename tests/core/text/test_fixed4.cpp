@@ -47,7 +47,7 @@ TEST(Fixed4, ConversionErrorNamesTheText)
         Fixed4::parse(QStringLiteral("1x"));
         FAIL();
     } catch (const ConversionError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("'1x' is not a valid floating point value"));
+        EXPECT_EQ(error.message(), QStringLiteral("「1x」は数値として読めません"));
     }
 }
 
