@@ -5,14 +5,10 @@
 
 namespace L = SingleDataLine;
 
-namespace {
-
-int amountLine(int edition)
+int DataEditFields::amountLine(int edition)
 {
     return edition == 10 ? L::Uriage : L::Daibiki;
 }
-
-} // namespace
 
 DataEditFields DataEditFields::fromLines(const QStringList &lines, int edition)
 {

@@ -32,6 +32,8 @@ struct DataEditFields
     // Writes the lines the fields stand for, padding the list to 42 lines;
     // every other line (the destination ID, the sender) keeps its text.
     void storeInto(QStringList &lines, int edition) const;
+    // The line of the amount (kingaku) in the edition.
+    static int amountLine(int edition);
 
     bool operator==(const DataEditFields &) const = default;
 };

@@ -90,16 +90,13 @@ void PaperVariants::copyFields()
         put(18 + part, dashField(line(L::SenderTel), part + 1));
 }
 
-bool PaperVariants::inputCodAmount()
+std::optional<QString> PaperVariants::inputCodAmount()
 {
     const std::optional<QString> amount = mSession.dialogs().inputText(
         QGuiApplication::applicationDisplayName(), QStringLiteral("引換金入力"), QString());
     if (!amount)
-        return false;
+        return std::nullopt;
     const int slot = offered() ? CodAmountSlot : WaybillAmountSlot;
     mItems.dataselect(slot);
-    mItems.chrchange(slot, *amount);
-    mItems.dataselect(slot);
-    mRedraw();
-    return true;
+    return amount;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Session;
 class StyleDocument;
@@ -43,11 +44,12 @@ public:
     // slots that print them. A file that cannot be opened leaves an empty
     // style, as a failed open does.
     void selectPaper(int variant);
-    // Asks for the cash-on-delivery amount and prints it in slot 35 (in slot
-    // 41 where the edition has no variants), creating the item when the style
-    // has none. False when the question was cancelled.
+    // Asks for the cash-on-delivery amount and selects the item that prints it,
+    // slot 35 (slot 41 where the edition has no variants), creating it when the
+    // style has none; the caller makes the amount the waybill's. Nothing when
+    // the question was cancelled.
     // A style item with a bad number raises ConversionError.
-    bool inputCodAmount();
+    std::optional<QString> inputCodAmount();
 
 private:
     void copyFields();

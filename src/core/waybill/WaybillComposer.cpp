@@ -299,7 +299,7 @@ void WaybillComposer::writeDestinationSlots()
 
 void WaybillComposer::writeItemSlots(const QString &amountPrefix)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         setSlot(31 + i, line(L::ItemName1 + i));
     // An amount of nothing prints nothing, not a currency mark alone.
     const QString value = line(amountLine());
@@ -307,6 +307,10 @@ void WaybillComposer::writeItemSlots(const QString &amountPrefix)
     const QString amount = nothing ? QString() : amountPrefix + value;
     setSlot(41, amount);
     setSlot(141, amount);
+    // Slot 35 is the fifth message line of the payment slip; on a waybill it is
+    // the second amount slot of the cash-on-delivery forms, which print the
+    // amount to collect in either.
+    setSlot(35, mSession.editionCode() == 10 ? line(L::ItemName5) : amount);
 }
 
 void WaybillComposer::writeTimeSlotMark()

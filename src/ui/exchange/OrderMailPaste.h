@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
 class DataEditDialog;
@@ -32,10 +35,15 @@ public:
     bool orderMailRead();
     // The cash-on-delivery paper "代引1" (where the edition has a choice of
     // papers; edition 30's one form collects cash), the order mail, then the
-    // amount to collect.
+    // amount to collect, which becomes the waybill's amount. No amount is
+    // asked for when the clipboard held no order mail.
     void cashOnDelivery();
 
 private:
+    void collect(const QString &amount);
+    // Writes the waybill file; false, after telling the user, when it cannot.
+    bool saved(const QStringList &lines);
+
     Session &mSession;
     Dialogs &mDialogs;
     DataEditDialog &mDialog;

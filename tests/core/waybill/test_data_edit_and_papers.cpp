@@ -307,22 +307,22 @@ TEST_F(PaperDesk, MissingPaperLeavesAnEmptyStyle)
     EXPECT_TRUE(QFile::exists(stylePath(QStringLiteral("draymo.sle"))));
 }
 
-TEST_F(PaperDesk, AmountPromptPrintsInSlot35AndCancellingChangesNothing)
+// The amount itself is the waybill's: the composition prints it in the slot.
+TEST_F(PaperDesk, AmountPromptGivesTheAmountAndReadiesSlot35AndCancellingChangesNothing)
 {
     const QStringList before = mSession.styleLines;
-    EXPECT_FALSE(mPapers.inputCodAmount()) << "unscripted: cancelled";
+    EXPECT_EQ(mPapers.inputCodAmount(), std::nullopt) << "unscripted: cancelled";
     EXPECT_EQ(mSession.styleLines, before);
     ASSERT_EQ(mDialogs.shown().size(), 1);
     EXPECT_EQ(mDialogs.shown()[0].kind, QStringLiteral("input"));
     EXPECT_EQ(mDialogs.shown()[0].text, QStringLiteral("引換金入力"));
 
+    ASSERT_EQ(slotText(PaperVariants::CodAmountSlot), QStringLiteral("(no item)"));
     mDialogs.queueAnswer(QStringLiteral("8800"));
-    const int redraws = mRedraws;
-    EXPECT_TRUE(mPapers.inputCodAmount());
-    EXPECT_EQ(slotText(PaperVariants::CodAmountSlot), QStringLiteral("8800"))
+    EXPECT_EQ(mPapers.inputCodAmount(), QStringLiteral("8800"));
+    EXPECT_NE(slotText(PaperVariants::CodAmountSlot), QStringLiteral("(no item)"))
         << "the item is created where the paper has none";
     EXPECT_EQ(mItems.selectedSlot(), PaperVariants::CodAmountSlot);
-    EXPECT_EQ(mRedraws, redraws + 1);
 }
 
 } // namespace

@@ -182,7 +182,7 @@ TEST(WaybillComposer, DestinationFillsTheLinesOfTheWaybill)
         {23, "15"},
         {31, "書籍"},
         {34, "食品"},
-        {35, ""},
+        {35, "1500"}, // a waybill's second amount slot
         {51, "00120"},
         {52, "7"},
         {53, "123456"},
@@ -246,6 +246,9 @@ TEST(WaybillComposer, EditionDecidesTelephoneAmountAndTimeSlotMark)
         EXPECT_EQ(bench.slot(110), QStringLiteral("5678")) << label;
         EXPECT_EQ(bench.slot(41), c.amount) << label;
         EXPECT_EQ(bench.slot(141), c.amount) << label;
+        // Slot 35: the payment slip's fifth message line (the row has none),
+        // a waybill's second amount slot.
+        EXPECT_EQ(bench.slot(35), c.edition == 10 ? QString() : c.amount) << label;
         for (int slot = 61; slot <= 67; ++slot)
             EXPECT_EQ(bench.slot(slot), slot == c.marked ? QStringLiteral("\u3007") : QString())
                 << label << " slot " << slot;
@@ -322,7 +325,7 @@ TEST(WaybillComposer, FixedItemsReplaceTheDestinationsAndComeBackWhenSwitchedOff
     EXPECT_EQ(bench.line(L::ItemName5), QStringLiteral("固定5"));
     EXPECT_EQ(bench.line(L::Daibiki), QStringLiteral("980"));
     EXPECT_EQ(bench.slot(31), QStringLiteral("固定1"));
-    EXPECT_EQ(bench.slot(35), QStringLiteral("固定5"));
+    EXPECT_EQ(bench.slot(35), Yen + QStringLiteral("980")) << "the amount, not item 5, on a waybill";
     EXPECT_EQ(bench.slot(41), Yen + QStringLiteral("980"));
 
     // Switched off: the names and amount of the last composition without them.

@@ -136,21 +136,23 @@ TEST_F(OrderMailPasteTest, CashOnDeliveryPasteSwitchesPaperAndPrintsTheAmount)
     ASSERT_FALSE(mDialogs.shown().isEmpty());
     EXPECT_EQ(mDialogs.shown().last().text, QStringLiteral("引換金入力"));
 
-    // Not an order mail: the paper has switched already, and the amount is still asked for.
+    // Not an order mail: the paper has switched already, but no amount is asked
+    // for, which would go onto the previous waybill.
     mDialogs.clearShown();
     mDialogs.setClipboard(QStringLiteral("こんにちは"));
     EXPECT_TRUE(paste("ActionRakuten2").isEmpty());
     QStringList kinds;
     for (const ScriptedDialogs::Shown &shown : mDialogs.shown())
         kinds.append(shown.kind);
-    EXPECT_EQ(kinds, (QStringList{"message", "input"}));
+    EXPECT_EQ(kinds, (QStringList{"message"}));
+    EXPECT_EQ(slot(35), QStringLiteral("12,000"));
 }
 
 // Editions 30 and 60 print waybills that collect cash on delivery: their edit
 // menu offers the cash-on-delivery paste beside the plain one, on Shift+F9, and
 // it works there. Edition 60 switches to its paper "代引1" and prints the
 // amount in that paper's slot 35; edition 30's one form prints it in slot 41,
-// its amount.
+// its amount. Both tick the yen mark, which the amount then carries.
 TEST(CashOnDeliveryPaste, OfferedAndWorkingWhereWaybillsCollectCash)
 {
     const struct
@@ -209,7 +211,7 @@ TEST(CashOnDeliveryPaste, OfferedAndWorkingWhereWaybillsCollectCash)
             return QStringLiteral("(no item)");
         };
         EXPECT_EQ(slot(6), QStringLiteral("山田 太郎 "));
-        EXPECT_EQ(slot(c.amountSlot), QStringLiteral("12,000"));
+        EXPECT_EQ(slot(c.amountSlot), QStringLiteral("\\12,000"));
         ASSERT_FALSE(dialogs.shown().isEmpty());
         EXPECT_EQ(dialogs.shown().last().kind, QStringLiteral("input"));
         EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("引換金入力"));

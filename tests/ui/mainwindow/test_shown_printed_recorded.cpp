@@ -158,6 +158,14 @@ public:
         inDialog("FDATAEDIT", "operate_btn", fill);
         trigger("ActionRakuten1");
     }
+    // The cash-on-delivery paste, its dialog saved as pasted, then the amount asked for.
+    void pasteCollecting(const QString &mail, const QString &amount)
+    {
+        mDialogs.setClipboard(mail);
+        mDialogs.queueAnswer(amount);
+        inDialog("FDATAEDIT", "operate_btn", [](QDialog &) {});
+        trigger("ActionRakuten2");
+    }
 
     // The three outputs.
     QString previewSlot(int slot) const
@@ -290,6 +298,24 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
          },
          {QStringLiteral("佐藤 花子 "), QString(), QString()},
          {QStringLiteral("7000"), QStringLiteral("山田")}},
+        {"an order mail pasted for cash on delivery",
+         [](Desk &desk) {
+             desk.select(Aoki);
+             desk.pasteCollecting(orderMail(QStringLiteral("山田 太郎"),
+                                            QStringLiteral("千代田区千代田1-1")),
+                                  QStringLiteral("8000"));
+         },
+         {QStringLiteral("山田 太郎 "), QString(), QStringLiteral("8000")},
+         {Aoki, QStringLiteral("5000")}},
+        {"a cash-on-delivery paste composed again",
+         [](Desk &desk) {
+             desk.pasteCollecting(orderMail(QStringLiteral("山田 太郎"),
+                                            QStringLiteral("千代田区千代田1-1")),
+                                  QStringLiteral("8000"));
+             desk.showPage(0);
+         },
+         {QStringLiteral("山田 太郎 "), QString(), QStringLiteral("8000")},
+         {}},
         {"its sender deleted",
          [](Desk &desk) {
              desk.select(Aoki);
