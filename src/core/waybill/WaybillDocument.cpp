@@ -50,11 +50,24 @@ void WaybillDocument::refresh(const CompositionOptions &options)
         mSource.destinationId.clear();
 }
 
+PrintDate WaybillDocument::printDate() const
+{
+    PrintDate date = mOptions.printDate;
+    if (mSource.isReprint() && mSource.printDate)
+        date.date = *mSource.printDate;
+    return date;
+}
+
 void WaybillDocument::composeNow()
 {
     const Changing changing(*this);
     CompositionOptions options = mOptions;
     options.addressBook = mSource.fromAddressBook();
+    // A label printed again keeps its own items and amount, which the user
+    // may have corrected in the history.
+    if (mSource.isReprint())
+        options.fixedItems = false;
+    options.printDate = printDate();
     mComposer.currentData(mSource.destinationId, options);
 }
 
@@ -67,9 +80,11 @@ void WaybillDocument::setSender(const QString &senderId)
 
 void WaybillDocument::applyFixedItems(bool fixed, const FixedTexts &fixedTexts)
 {
-    const Changing changing(*this);
     mOptions.fixedItems = fixed;
     mOptions.fixedTexts = fixedTexts;
+    if (mSource.isReprint())
+        return;
+    const Changing changing(*this);
     mComposer.applyFixedItems(fixed, fixedTexts);
 }
 
@@ -77,6 +92,9 @@ void WaybillDocument::setPrintDate(const PrintDate &printDate)
 {
     const Changing changing(*this);
     mOptions.printDate = printDate;
+    // A date chosen now is the reprint's date from here on.
+    if (mSource.isReprint() && mSource.printDate)
+        mSource.printDate = printDate.date;
     mComposer.setPrintDate(printDate);
 }
 

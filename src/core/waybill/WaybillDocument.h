@@ -36,10 +36,14 @@ public:
     // composes the same source again from the current data. A destination
     // that no longer exists leaves the waybill without one.
     void refresh(const CompositionOptions &options);
-    // Partial edits that keep the rest of the waybill.
+    // Partial edits that keep the rest of the waybill. The fixed items do not
+    // apply to a reprinted label.
     void setSender(const QString &senderId);
     void applyFixedItems(bool fixed, const FixedTexts &fixedTexts);
     void setPrintDate(const PrintDate &printDate);
+    // The print date the waybill prints and is recorded with: a reprinted
+    // label's own where it has one, else the chosen one.
+    PrintDate printDate() const;
 
     // Why the waybill must not be printed or recorded now; empty when it may.
     QString refusal() const;

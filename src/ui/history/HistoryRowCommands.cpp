@@ -64,8 +64,6 @@ std::optional<HistoryEntry> HistoryRowCommands::entry(int historyId) const
 
 void HistoryRowCommands::reprint(int historyId)
 {
-    if (mSession.singleData.size() > SingleDataLine::DestinationId)
-        mSession.singleData[SingleDataLine::DestinationId].clear();
     const std::optional<HistoryEntry> row = entry(historyId);
     if (!row)
         return;
@@ -76,7 +74,6 @@ void HistoryRowCommands::reprint(int historyId)
             Notice, QStringLiteral("送り状データを保存できませんでした。\r\n%1").arg(path));
         return;
     }
-    mSession.singleData = waybill;
 
     // The sender now comes from the sender list, by the name it was printed with.
     const QString senderName = waybill[SingleDataLine::SenderName].trimmed();
@@ -92,7 +89,8 @@ void HistoryRowCommands::reprint(int historyId)
         mSession.dialogs().messageBox(Notice, mWindow.senderCaption() + u'[' +
                                                   waybill[SingleDataLine::SenderName] +
                                                   QStringLiteral("]が見つかりません。"));
-    mWindow.showWaybill();
+    mWindow.showWaybill(WaybillSource::historyRow(
+        historyId, HistoryReprint::printDate(*row, mSession.editionCode())));
     // The data edit dialog opens on the file: it is to show the sender the
     // label now prints with, not the one recorded.
     SingleDataFile::write(path, mSession.singleData);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryEntry.h"
+#include "waybill/WaybillSource.h"
 
 #include <functional>
 #include <optional>
@@ -22,8 +23,8 @@ public:
         SenderTree *senders = nullptr;          // the sender list of the print-settings page
         std::function<QString()> senderCaption; // the caption of the box around it
         // Brings the print-settings page and the preview to the front and
-        // composes the waybill file with the selected sender.
-        std::function<void()> showWaybill;
+        // composes the waybill file, as the source says, with the selected sender.
+        std::function<void(const WaybillSource &)> showWaybill;
         std::function<void()> editWaybill; // the data edit dialog, modally
     };
 

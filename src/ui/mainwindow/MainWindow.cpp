@@ -43,10 +43,10 @@
 #include "widgets/NumberEdit.h"
 #include "zipcode/ZipGuideDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -142,18 +142,17 @@ void MainWindow::createDialogs()
     connectSenders();
     connectDestinationDialogs();
     connectHistoryRows();
-    new ExchangeCommands(*mActions, mSenders->csvExportButton(), mSession, mItems, *mDataEdit,
-                         mPaperVariants,
-                         {[this] { redrawPreview(); },
-                          [this] {
-                              mSenders->dataRead();
-                              mDestinations->customerRead();
-                              refreshWaybill();
-                          },
-                          {[this] { return mPrintSettings->zipOption() == 1; },
-                           [this] { composeWaybill(WaybillSource::savedWaybill()); },
-                           [this] { editWaybill(); }}},
-                         this);
+    new ExchangeCommands(
+        *mActions, mSenders->csvExportButton(), mSession, mItems, *mDataEdit, mPaperVariants,
+        {[this] { redrawPreview(); },
+         [this] {
+             mSenders->dataRead();
+             mDestinations->customerRead();
+             refreshWaybill();
+         },
+         {[this] { return mPrintSettings->zipOption() == 1; },
+          [this] { composeWaybill(WaybillSource::savedWaybill()); }, [this] { editWaybill(); }}},
+        this);
     new CsvImportCommand(mActions->action(QStringLiteral("ActionRenzokuCsv")), mSession,
                          {[this] { mDestinations->showPage(); },
                           [this] { return mSenders->list()->selectedId(); },
@@ -239,7 +238,7 @@ void MainWindow::connectWaybillEditing()
         mSession, *mZipGuide, [this] { return pickPhrase(); },
         [this] { return mPrintSettings->zipOption() == 0; }, this);
     connect(mDataEdit, &DataEditDialog::saved, this,
-            [this] { composeWaybill(WaybillSource::savedWaybill()); });
+            [this] { composeWaybill(mWaybill->source().fileSource()); });
     connect(mDataEdit, &DataEditDialog::phrasePicked, this, [this] {
         mItems.chchange();
         redrawPreview();
@@ -432,7 +431,8 @@ void MainWindow::connectHistoryRows()
     HistoryRowCommands::Window window;
     window.senders = mSenders->list();
     window.senderCaption = [this] { return mPrintSettings->companylist()->title(); };
-    window.showWaybill = [this] {
+    window.showWaybill = [this](const WaybillSource &source) {
+        composeWaybill(source);
         {
             const QSignalBlocker once(mLeftPages);
             mLeftPages->setCurrentIndex(0);
@@ -464,7 +464,9 @@ void MainWindow::connectPrinting()
     connect(enable("ActionPrint1"), &QAction::triggered, this, [this] {
         if (refuseWaybill(QStringLiteral("印刷できません。")))
             return;
-        reportErrors(mDialogs, [this] { mPrintJobs.printexecute(printRequest()); });
+        PrintRequest request = printRequest();
+        request.composition.printDate = mWaybill->printDate();
+        reportErrors(mDialogs, [&] { mPrintJobs.printexecute(request); });
     });
     connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {
         reportErrors(mDialogs, [this] { mPrintJobs.printChecked(printRequest()); });
@@ -524,8 +526,7 @@ void MainWindow::connectComposition()
     connect(mPreview->recordHistoryButton(), &QPushButton::clicked, this, [this] {
         if (refuseWaybill(QStringLiteral("送付履歴に記録できません。")))
             return;
-        mHistory.recordWithoutPrinting(mLeftPages->currentIndex() == 0,
-                                       CompositionInputs::printDate(*mToolStrip));
+        mHistory.recordWithoutPrinting(mLeftPages->currentIndex() == 0, mWaybill->printDate());
     });
     connect(mWaybill, &WaybillDocument::changed, this, &MainWindow::redrawPreview);
 }
@@ -739,11 +740,12 @@ void MainWindow::leftPageActivated(int index)
     if (!banner.isEmpty())
         mPreview->setBanner(mSession.folders().install + QStringLiteral("/images/") + banner);
     mSession.ready = true;
-    // The list page composes its selected destination, the others the saved waybill.
+    // The list page composes its selected destination, the others the saved
+    // waybill (still a reprint when it is one).
     if (index == 2)
         mDestinations->activatePage();
     else
-        composeWaybill(WaybillSource::savedWaybill());
+        composeWaybill(mWaybill->source().fileSource());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
