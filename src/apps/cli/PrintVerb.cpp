@@ -247,8 +247,8 @@ int print(Request request)
     PrintRequest print;
     print.copies = request.copies;
     print.noHistory = request.noHistory;
-    print.formOffsetX = Fixed4::fromInt(waybill.style.header().offsetX);
-    print.formOffsetY = Fixed4::fromInt(waybill.style.header().offsetY);
+    print.formOffsetX = waybill.style.header().offsetX;
+    print.formOffsetY = waybill.style.header().offsetY;
     print.composition.addressBook = !request.destinations.isEmpty();
     print.composition.selectedSenderId = cli.firstSenderId();
     print.composition.printDate = {QDate::currentDate(), false};

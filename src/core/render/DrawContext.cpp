@@ -39,16 +39,15 @@ DrawContext::DrawContext(Fixed4 resolutionX, Fixed4 resolutionY, bool printing,
     , mPreviewResolutionX(printing ? previewResolutionX : int(resolutionX.truncated()))
 {}
 
-void DrawContext::setOffset(qint64 xMm, qint64 yMm)
+void DrawContext::setOffset(Fixed4 x, Fixed4 y)
 {
-    mOffsetX = xMm;
-    mOffsetY = yMm;
+    mOffsetX = x;
+    mOffsetY = y;
 }
 
 QPoint DrawContext::position(Fixed4 x, Fixed4 y) const
 {
-    return {devicePixels(Fixed4::fromInt(mOffsetX) + x, mSx),
-            devicePixels(Fixed4::fromInt(mOffsetY) + y, mSy)};
+    return {devicePixels(mOffsetX + x, mSx), devicePixels(mOffsetY + y, mSy)};
 }
 
 int DrawContext::lengthX(Fixed4 mm) const

@@ -21,8 +21,8 @@ public:
     Fixed4 resolutionX() const { return mResolutionX; }
     Fixed4 resolutionY() const { return mResolutionY; }
 
-    // Whole millimetres added to every position from now on.
-    void setOffset(qint64 xMm, qint64 yMm);
+    // Millimetres added to every position from now on.
+    void setOffset(Fixed4 x, Fixed4 y);
     // A style position in millimetres as a device pixel. Positions and lengths
     // beyond any paper throw ConversionError.
     QPoint position(Fixed4 x, Fixed4 y) const;
@@ -41,6 +41,6 @@ private:
     Fixed4 mSy;
     bool mPrinting;
     int mPreviewResolutionX;
-    qint64 mOffsetX = 0;
-    qint64 mOffsetY = 0;
+    Fixed4 mOffsetX;
+    Fixed4 mOffsetY;
 };

@@ -10,7 +10,8 @@ struct RenderOptions
 {
     // The style, one item per line, line 0 its header.
     QStringList styleLines;
-    // The whole-form offset fields, in millimetres; only their whole part applies.
+    // The whole-form offset fields, in millimetres; they apply to the tenth,
+    // as the fields show them.
     Fixed4 formOffsetX;
     Fixed4 formOffsetY;
     // "全体位置も反映させる": apply the whole-form offset on the preview as well.

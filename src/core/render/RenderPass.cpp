@@ -119,7 +119,8 @@ void RenderPass::drawNumbered(const QString &line, qsizetype index)
 
 void RenderPass::applyFormOffset()
 {
-    mContext.setOffset(mOptions.formOffsetX.truncated(), mOptions.formOffsetY.truncated());
+    mContext.setOffset(mOptions.formOffsetX.truncatedToTenth(),
+                       mOptions.formOffsetY.truncatedToTenth());
 }
 
 void RenderPass::drawItem(const QString &line)

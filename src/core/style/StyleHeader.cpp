@@ -1,8 +1,22 @@
 #include "style/StyleHeader.h"
 
+#include "text/ConversionError.h"
 #include "text/FieldCursor.h"
 #include "text/FieldList.h"
 #include "text/NumberText.h"
+
+namespace {
+
+Fixed4 offsetTenths(const QString &text)
+{
+    try {
+        return Fixed4::parse(text).truncatedToTenth();
+    } catch (const ConversionError &) {
+        return {};
+    }
+}
+
+} // namespace
 
 QString StyleHeader::newStyleLine()
 {
@@ -18,8 +32,8 @@ StyleHeader StyleHeader::read(const QString &line)
 
     StyleHeader header;
     header.version = field(2);
-    header.offsetX = strToIntDef(field(3), 0);
-    header.offsetY = strToIntDef(field(4), 0);
+    header.offsetX = offsetTenths(field(3));
+    header.offsetY = offsetTenths(field(4));
     header.paperSize = strToInt(field(5));
     header.landscape = strToIntDef(field(6), 0) == 1;
     header.paperSource = strToIntDef(field(9), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Fixed4.h"
+
 #include <QString>
 
 // Line 0 of a style: version, whole-form offsets and the paper the style was
@@ -7,8 +9,10 @@
 struct StyleHeader
 {
     QString version;
-    int offsetX = 0; // whole mm; "1.5" reads as 0
-    int offsetY = 0;
+    // The whole-form offset in mm, to the tenth as the offset fields show it
+    // ("2.95" reads as 2.9, "-1.55" as -1.5); text that is no number reads as 0.
+    Fixed4 offsetX;
+    Fixed4 offsetY;
     int paperSize = 0; // the printer driver's paper-size number
     bool landscape = false;
     int paperSource = 0; // the printer driver's paper-source number

@@ -85,6 +85,11 @@ QScrollArea *scrolling(QWidget *page)
     return area;
 }
 
+double millimetres(Fixed4 mm)
+{
+    return double(mm.raw()) / Fixed4::Scale;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder, Dialogs *dialogs,
@@ -716,8 +721,8 @@ void MainWindow::styleReplaced()
 {
     const QSignalBlocker noX(mToolStrip->ofxbox());
     const QSignalBlocker noY(mToolStrip->ofybox());
-    mToolStrip->ofxbox()->setValue(mStyle->header().offsetX);
-    mToolStrip->ofybox()->setValue(mStyle->header().offsetY);
+    mToolStrip->ofxbox()->setValue(millimetres(mStyle->header().offsetX));
+    mToolStrip->ofybox()->setValue(millimetres(mStyle->header().offsetY));
     // Until the user sets the printer up, the form's own paper is used, so the
     // whole form fits on it.
     if (!QFileInfo::exists(mSession.folders().printerSettingsFile()))

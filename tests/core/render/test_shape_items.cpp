@@ -52,10 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"preview ignores offsets", false, 105, "3", "2", false, {41, 41}},
         PositionCase{"preview applies offsets when asked", false, 105, "3", "2", true, {53, 49}},
         PositionCase{"print shifts 3 right and 2 down", true, 600, "3", "2", false, {307, 283}},
-        PositionCase{
-            "whole millimetres of the offset", true, 600, "2.9", "1.99", false, {283, 259}},
-        PositionCase{
-            "negative offsets cut toward zero", true, 600, "-2.9", "0", false, {188, 236}}));
+        // trunc(12.9 × 23.622) = 304, trunc(11.9 × 23.622) = 281.
+        PositionCase{"tenths of the offset", true, 600, "2.9", "1.99", false, {304, 281}},
+        // trunc(7.1 × 23.622) = 167, trunc(8.5 × 23.622) = 200.
+        PositionCase{"negative offsets cut toward zero to the tenth", true, 600, "-2.9", "-1.55",
+                     false, {167, 200}},
+        // trunc(12.9 × 4.1339) = 53, trunc(8.5 × 4.1339) = 35.
+        PositionCase{"tenths on the preview when asked", false, 105, "2.9", "-1.5", true,
+                     {53, 35}}));
 
 TEST(DevicePosition, HeaderItemAppliesTheOffsetToLaterItemsOnEveryTarget)
 {

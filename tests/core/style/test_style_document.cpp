@@ -157,7 +157,7 @@ TEST_F(StyleDocumentTest, AHeaderAloneIsNeverSavedOverAFile)
     const StyleHeader &header = document.header();
     EXPECT_EQ(std::tuple(header.offsetX, header.offsetY, header.paperSize, header.landscape,
                          header.paperSource),
-              std::tuple(0, 0, 0, false, 0));
+              std::tuple(Fixed4(), Fixed4(), 0, false, 0));
     EXPECT_FALSE(document.save());
     EXPECT_EQ(readBytes(path), before);
 }
@@ -198,7 +198,8 @@ TEST_F(StyleDocumentTest, Ver10StyleIsUpgradedInMemoryOnOpening)
     EXPECT_EQ(session.styleLines.value(0), QStringLiteral("header;Ver1.1;1;2;9;0;401;100;"));
     EXPECT_EQ(session.styleLines.value(2),
               QStringLiteral("0;5;0;0;char;10;20;10;20;0;0;0;0;ＭＳ 明朝;12;;0;0;0;abc;0;0;"));
-    EXPECT_EQ(std::tuple(document.header().offsetX, document.header().offsetY), std::tuple(1, 2));
+    EXPECT_EQ(std::tuple(document.header().offsetX, document.header().offsetY),
+              std::tuple(Fixed4::fromInt(1), Fixed4::fromInt(2)));
     EXPECT_EQ(readBytes(path), readBytes(Ver10));
 }
 

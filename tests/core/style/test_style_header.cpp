@@ -11,20 +11,24 @@ TEST(StyleHeader, ReadsOffsetsAndPaperFromFieldsFollowedBySemicolons)
     const struct
     {
         const char *line;
-        int offsetX, offsetY, paperSize;
+        const char *offsetX, *offsetY;
+        int paperSize;
         bool landscape;
         int paperSource;
     } cases[] = {
-        {"header;Ver1.1;0;0;0;0;401;100;", 0, 0, 0, false, 0},
-        {"header;Ver1.2;2;-3;9;1;450;110;7;0;;", 2, -3, 9, true, 7},
-        {"header;Ver1.2;1.5;x;9;2;450;110;y;0;;", 0, 0, 9, false, 0},
+        {"header;Ver1.1;0;0;0;0;401;100;", "0", "0", 0, false, 0},
+        {"header;Ver1.2;2;-3;9;1;450;110;7;0;;", "2", "-3", 9, true, 7},
+        {"header;Ver1.2;2.9;-1.5;9;0;450;110;0;0;;", "2.9", "-1.5", 9, false, 0},
+        // To the tenth the offset fields show, cut toward zero.
+        {"header;Ver1.2;2.95;-1.55;9;0;450;110;0;0;;", "2.9", "-1.5", 9, false, 0},
+        {"header;Ver1.2;1.5;x;9;2;450;110;y;0;;", "1.5", "0", 9, false, 0},
         // Field 9 without its ";" is not found.
-        {"header;Ver1.2;4;5;9;1;401;100;7", 4, 5, 9, true, 0},
+        {"header;Ver1.2;4;5;9;1;401;100;7", "4", "5", 9, true, 0},
     };
     for (const auto &c : cases) {
         const StyleHeader header = StyleHeader::read(QString::fromUtf8(c.line));
-        EXPECT_EQ(header.offsetX, c.offsetX) << c.line;
-        EXPECT_EQ(header.offsetY, c.offsetY) << c.line;
+        EXPECT_EQ(header.offsetX, Fixed4::parse(QString::fromUtf8(c.offsetX))) << c.line;
+        EXPECT_EQ(header.offsetY, Fixed4::parse(QString::fromUtf8(c.offsetY))) << c.line;
         EXPECT_EQ(header.paperSize, c.paperSize) << c.line;
         EXPECT_EQ(header.landscape, c.landscape) << c.line;
         EXPECT_EQ(header.paperSource, c.paperSource) << c.line;
