@@ -3,9 +3,11 @@
 # write every job as a PDF file (cups-pdf), for the tests that print through a
 # real spooler: "OrvanelPDF" prints on the whole paper, "OrvanelPDFMargins"
 # reports a printable area inset by 8.5 points across and 11.5 points down on
-# A4, as many real printers do. Both keep text as vector outlines (pdftops as
-# the PostScript renderer), so positions read back exactly. Running it again
-# changes nothing; it fails when a queue cannot be made.
+# A4, as many real printers do, and "OrvanelPDFUneven" one whose four margins
+# all differ on A4 (left 5.5, top 14, right 9 and bottom 20 points), so that a
+# turned page shows which edge went where. All keep text as vector outlines
+# (pdftops as the PostScript renderer), so positions read back exactly.
+# Running it again changes nothing; it fails when a queue cannot be made.
 set -euo pipefail
 
 queue=OrvanelPDF
@@ -39,10 +41,17 @@ if ! lpstat -r 2>/dev/null | grep -q "is running"; then
     fi
 fi
 
-margins_ppd=$(mktemp --suffix=.ppd)
-trap 'rm -f "$margins_ppd"' EXIT
-sed -E 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "8.5 11.5 586.5 830.5"|' \
-    "/usr/share/ppd/${model#lsb/usr/}" >"$margins_ppd"
+ppd_folder=$(mktemp -d)
+trap 'rm -rf "$ppd_folder"' EXIT
+# The PDF printer's description with another printable area on A4, given as
+# PostScript does: left, bottom, right and top edge in points from the paper's
+# lower-left corner (A4 is 595 x 842 points).
+a4_ppd() { # file, imageable area
+    sed -E "s|^\\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: \"$2\"|" \
+        "/usr/share/ppd/${model#lsb/usr/}" >"$1"
+}
+a4_ppd "$ppd_folder/margins.ppd" "8.5 11.5 586.5 830.5"
+a4_ppd "$ppd_folder/uneven.ppd" "5.5 20 586 828"
 
 add_queue() { # name, then how lpadmin gets its driver
     local name=$1
@@ -61,4 +70,5 @@ add_queue() { # name, then how lpadmin gets its driver
     echo "start-cups: queue $name is ready."
 }
 add_queue "$queue" -m "$model"
-add_queue OrvanelPDFMargins -P "$margins_ppd"
+add_queue OrvanelPDFMargins -P "$ppd_folder/margins.ppd"
+add_queue OrvanelPDFUneven -P "$ppd_folder/uneven.ppd"

@@ -13,30 +13,40 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
 using namespace PrintedPdf;
 
-// A probe form of thin lines at known millimetres: vertical lines crossing the
-// row Y = 120 and horizontal lines crossing the column X = 120, no offset.
-const double Verticals[] = {10, 25.3, 50, 100, 150, 175.75, 190};
-const double Horizontals[] = {10, 50, 150, 200, 280};
+// A probe form of thin lines at known millimetres on A4: vertical lines
+// crossing the row Y = 120 and horizontal lines crossing the column X = 120,
+// no offset. Landscape, the page is only 210 mm high.
+const QList<double> Verticals = {10, 25.3, 50, 100, 150, 175.75, 190};
+const QList<double> PortraitHorizontals = {10, 50, 150, 200, 280};
+const QList<double> LandscapeHorizontals = {10, 50, 150, 190};
 constexpr double ProbeRow = 120;
 constexpr double ProbeColumn = 120;
 
-QStringList probeForm()
+const QList<double> &horizontals(bool landscape)
 {
-    QStringList lines{QStringLiteral("header;Ver1.2;0;0;9;0;501;110;0;0;;")};
+    return landscape ? LandscapeHorizontals : PortraitHorizontals;
+}
+
+QStringList probeForm(bool landscape = false)
+{
+    QStringList lines{
+        QStringLiteral("header;Ver1.2;0;0;9;%1;501;110;0;0;;").arg(landscape ? 1 : 0)};
     for (const double x : Verticals)
         lines << QStringLiteral("0;0;0;0;line;%1;115;%1;125;0;実線;0;0;").arg(x);
-    for (const double y : Horizontals)
+    for (const double y : horizontals(landscape))
         lines << QStringLiteral("0;0;0;0;line;110;%1;130;%1;0;実線;0;0;").arg(y);
     return lines;
 }
@@ -47,10 +57,9 @@ class PrintPlacementTest : public ::testing::Test
 protected:
     PrintPlacementTest()
     {
-        const QString style = path(QStringLiteral("orvanel/quenlo_xe2/style"));
-        QDir().mkpath(style);
+        QDir().mkpath(path(QStringLiteral("orvanel/quenlo_xe2/style")));
         QDir().mkpath(path(QStringLiteral("orvanel/quenlo_xe2/conf")));
-        TextFile::writeLines(style + QStringLiteral("/quenlo.sle"), probeForm());
+        TextFile::writeLines(styleFile(), probeForm());
         // A saved waybill to print: the window refuses one without name or address.
         QStringList waybill(SingleDataLine::LineCount);
         waybill[SingleDataLine::Name] = QStringLiteral("山田太郎");
@@ -58,10 +67,17 @@ protected:
                               waybill);
     }
 
+    QString styleFile() const { return path(QStringLiteral("orvanel/quenlo_xe2/style/quenlo.sle")); }
+
     void rememberPdfAt(int dpi)
     {
         PrinterSettings settings;
         settings.resolution = dpi;
+        remember(settings);
+    }
+
+    void remember(const PrinterSettings &settings)
+    {
         ASSERT_TRUE(PrinterSettingsFile::write(
             path(QStringLiteral("orvanel/quenlo_xe2/conf/quenlo_xe2.prt")), settings));
     }
@@ -106,33 +122,47 @@ struct Axis
     double scale = 1;
 };
 
-// Every probe line lies, to a device pixel of the printer, where the printable
-// area's corner plus its position (corrected by the axis' calibration) puts it.
-void expectProbeInPlace(const QString &pdf, int printerDpi, Axis across, Axis down)
+// Where a position on the page (mm) lands on the PDF's page as a viewer shows
+// it (mm from its top-left corner).
+using PlaceOnPaper = std::function<QPointF(double x, double y)>;
+
+// Every probe line lies, to a device pixel of the printer, where `place` puts
+// it; a line may run across the PDF's page when the page was turned onto it.
+void expectProbeAt(const QString &pdf, int printerDpi, const PlaceOnPaper &place, bool landscape)
 {
     const int dpi = std::max(600, printerDpi);
     const double pixel = 25.4 / printerDpi + 25.4 / dpi;
     const auto mmAt = [dpi](double pixels) { return pixels * 25.4 / dpi; };
     const auto pixelAt = [dpi](double mm) { return int(std::lround(mm * dpi / 25.4)); };
+    // The line through `at` and `along`, measured across its direction near `at`.
+    const auto expectLine = [&](QPointF at, QPointF along, const std::string &what) {
+        const bool runsDown = std::abs(along.x() - at.x()) < std::abs(along.y() - at.y());
+        const double want = runsDown ? at.x() : at.y();
+        const int from = pixelAt(want) - 40;
+        const QImage strip = rasterise(pdf, 1, dpi,
+                                       runsDown ? QRect(from, pixelAt(at.y()), 80, 1)
+                                                : QRect(pixelAt(at.x()), from, 1, 80));
+        ASSERT_FALSE(strip.isNull()) << what;
+        EXPECT_NEAR(mmAt(from + darkCentre(strip, runsDown, 0)), want, pixel) << what;
+    };
+    for (const double x : Verticals)
+        expectLine(place(x, ProbeRow), place(x, ProbeRow + 1), "X = " + std::to_string(x));
+    for (const double y : horizontals(landscape))
+        expectLine(place(ProbeColumn, y), place(ProbeColumn + 1, y), "Y = " + std::to_string(y));
+}
+
+// The page upright on the PDF: each position at the printable area's corner
+// plus the position, corrected by the axis' calibration.
+void expectProbeInPlace(const QString &pdf, int printerDpi, Axis across, Axis down,
+                        bool landscape = false)
+{
     const auto expected = [](const Axis &axis, double position) {
         return axis.insetMm + axis.offsetMm + axis.scale * position;
     };
-    for (const double x : Verticals) {
-        const double want = expected(across, x);
-        const int from = pixelAt(want) - 40;
-        const QImage row =
-            rasterise(pdf, 1, dpi, QRect(from, pixelAt(expected(down, ProbeRow)), 80, 1));
-        ASSERT_FALSE(row.isNull());
-        EXPECT_NEAR(mmAt(from + darkCentre(row, true, 0)), want, pixel) << "X = " << x;
-    }
-    for (const double y : Horizontals) {
-        const double want = expected(down, y);
-        const int from = pixelAt(want) - 40;
-        const QImage column =
-            rasterise(pdf, 1, dpi, QRect(pixelAt(expected(across, ProbeColumn)), from, 1, 80));
-        ASSERT_FALSE(column.isNull());
-        EXPECT_NEAR(mmAt(from + darkCentre(column, false, 0)), want, pixel) << "Y = " << y;
-    }
+    expectProbeAt(
+        pdf, printerDpi,
+        [&](double x, double y) { return QPointF(expected(across, x), expected(down, y)); },
+        landscape);
 }
 
 TEST_F(PrintPlacementTest, PdfPutsEveryLineAtItsMillimetreAtTheRememberedResolution)
@@ -187,6 +217,70 @@ TEST_F(PrintPlacementTest, QueuesPrintFromTheirPrintableCornerAndOnlyTheCalibrat
     QFile::remove(uncorrected);
 }
 
+// The queue whose four margins differ: left 5.5, top 14, right 9 and bottom
+// 20 points on A4 as the paper stands in the printer. A landscape page is
+// turned on that paper, and its printable corner with it; the PDF the queue
+// writes is the paper, with the turn a viewer gives it to show the page upright.
+TEST_F(PrintPlacementTest, PrintableCornerTurnsWithTheLandscapePage)
+{
+    const QString uneven = QStringLiteral("OrvanelPDFUneven");
+    if (QPrinterInfo::printerInfo(uneven).isNull())
+        GTEST_SKIP() << "the PDF print queues are missing (scripts/start-cups.sh sets them up)";
+    if (!popplerInstalled())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QMarginsF paper(5.5, 14, 9, 20);
+    {
+        CurrentPrinter printer;
+        ASSERT_TRUE(printer.selectPrinter(uneven));
+        ASSERT_EQ(printer.unprintableMargins(), paper);
+    }
+    constexpr double MmPerPoint = 25.4 / 72;
+    const double paperHeightMm = 842 * MmPerPoint;
+
+    for (const bool landscape : {false, true}) {
+        TextFile::writeLines(styleFile(), probeForm(landscape));
+        for (const int dpi : {300, 600}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2 dpi")
+                             .arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                             .arg(dpi)
+                             .toStdString());
+            PrinterSettings settings;
+            settings.printerName = uneven;
+            settings.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+            settings.resolution = dpi;
+            remember(settings);
+            const QString pdf = printOnQueue(uneven);
+            ASSERT_FALSE(pdf.isEmpty()) << "no job from " << uneven.toStdString();
+            const auto mm = [](double points) { return points * MmPerPoint; };
+            switch (const int rotation = PrintedPdf::rotation(pdf)) {
+            case 0:
+                if (!landscape) {
+                    expectProbeInPlace(pdf, dpi, {mm(paper.left())}, {mm(paper.top())});
+                    break;
+                }
+                // The page lies on the paper turned a quarter anticlockwise, as
+                // the print system turns landscape pages: its X runs up from the
+                // paper's bottom edge and its Y rightward from the left edge.
+                expectProbeAt(
+                    pdf, dpi,
+                    [&](double x, double y) {
+                        return QPointF(mm(paper.left()) + y,
+                                       paperHeightMm - mm(paper.bottom()) - x);
+                    },
+                    true);
+                break;
+            case 90: // that paper shown turned clockwise, the page upright
+                ASSERT_TRUE(landscape);
+                expectProbeInPlace(pdf, dpi, {mm(paper.bottom())}, {mm(paper.left())}, true);
+                break;
+            default:
+                FAIL() << "the page came out turned by " << rotation;
+            }
+            QFile::remove(pdf);
+        }
+    }
+}
+
 // The printer set-up dialog, confirmed with the output sent to a PDF file.
 class PdfSetUpDialogs : public ScriptedDialogs
 {
@@ -228,6 +322,51 @@ TEST_F(PrintPlacementTest, TheWindowPrintsTheSamePageAsTheCommandLine)
     ASSERT_FALSE(cliPage.isNull());
     EXPECT_EQ(rasterise(fromWindow, 1, 150, page), cliPage);
     expectProbeInPlace(fromWindow, 600, {}, {});
+}
+
+// What the offset fields show is saved in the form's header, comes back at
+// the next start and prints, to the tenth of a millimetre.
+TEST_F(PrintPlacementTest, WholeFormOffsetsComeBackAtTheNextStartAndPrintToTheTenth)
+{
+    if (!popplerInstalled())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    rememberPdfAt(600);
+    const struct
+    {
+        const char *x, *y;
+    } cases[] = {{"3", "2.9"}, {"2.9", "-1.5"}, {"-1.5", "3"}};
+    for (const auto &c : cases) {
+        const QString x = QString::fromLatin1(c.x);
+        const QString y = QString::fromLatin1(c.y);
+        SCOPED_TRACE((x + u' ' + y).toStdString());
+        {
+            ScriptedDialogs dialogs;
+            MainWindow window(QStringLiteral("quenlo_xe2"), QStringLiteral(ORVANEL_DIST_DIR),
+                              &dialogs);
+            window.show();
+            QApplication::processEvents();
+            window.findChild<QLineEdit *>(QStringLiteral("ofxbox"))->setText(x);
+            window.findChild<QLineEdit *>(QStringLiteral("ofybox"))->setText(y);
+            window.close();
+        }
+        const QStringList header =
+            TextFile::readLines(styleFile()).lines.value(0).split(u';');
+        EXPECT_EQ(header.value(2), x);
+        EXPECT_EQ(header.value(3), y);
+
+        const QString pdf = path(QStringLiteral("offset.pdf"));
+        QFile::remove(pdf);
+        PdfSetUpDialogs dialogs(pdf);
+        MainWindow window(QStringLiteral("quenlo_xe2"), QStringLiteral(ORVANEL_DIST_DIR),
+                          &dialogs);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("ofxbox"))->text(), x);
+        EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("ofybox"))->text(), y);
+        window.actions().action(QStringLiteral("ActionPrint1"))->trigger();
+        window.close();
+        expectProbeInPlace(pdf, 600, {0, x.toDouble()}, {0, y.toDouble()});
+    }
 }
 
 } // namespace

@@ -48,6 +48,14 @@ QString pageText(const QString &file, int page)
         .output;
 }
 
+int rotation(const QString &file)
+{
+    const ToolRun info = run(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch rotation =
+        QRegularExpression(QStringLiteral("Page rot:\\s+(\\d+)")).match(info.output);
+    return info.exitCode == 0 && rotation.hasMatch() ? rotation.captured(1).toInt() : -1;
+}
+
 QImage rasterise(const QString &file, int page, int dpi, const QRect &region)
 {
     QTemporaryDir dir;

@@ -24,6 +24,9 @@ inline constexpr const char *PopplerMissing =
 int pages(const QString &file);
 // The text of one page, from 1.
 QString pageText(const QString &file, int page);
+// The quarter turns clockwise a viewer gives the first page to show it upright
+// (0, 90, 180 or 270); -1 when the file cannot be read.
+int rotation(const QString &file);
 // One page at a resolution, cut to a region of pixels at that resolution.
 QImage rasterise(const QString &file, int page, int dpi, const QRect &region);
 // Middle of the dark run along a row or a column, in pixels; -1000 when none.

@@ -40,6 +40,15 @@ void setCupsOptions(QPrinter &printer, const QList<std::pair<QString, QString>> 
     printer.printEngine()->setProperty(CupsOptionsKey, options);
 }
 
+// The print system reports a paper's margins as the paper stands in the
+// printer, whatever the orientation of the page. A landscape page goes onto
+// the paper turned a quarter anticlockwise, so its left edge lies along the
+// paper's bottom edge and its top edge along the paper's left edge.
+QMarginsF turnedOnPaper(const QMarginsF &paper)
+{
+    return {paper.bottom(), paper.left(), paper.top(), paper.right()};
+}
+
 int pointsToPixels(qreal points, int dpi)
 {
     return int(std::lround(points * dpi / 72.0));
@@ -84,8 +93,9 @@ QMarginsF CurrentPrinter::unprintableMargins() const
     QPrinter fresh(QPrinter::HighResolution);
     fresh.setPrinterName(key.printer);
     fresh.setPageSize(layout.pageSize());
-    fresh.setPageOrientation(key.orientation);
-    const QMarginsF margins = fresh.pageLayout().minimumMargins();
+    fresh.setPageOrientation(QPageLayout::Portrait);
+    const QMarginsF paper = fresh.pageLayout().minimumMargins();
+    const QMarginsF margins = key.orientation == QPageLayout::Landscape ? turnedOnPaper(paper) : paper;
     mMargins = std::pair{key, margins};
     return margins;
 }

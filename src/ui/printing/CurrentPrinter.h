@@ -34,8 +34,9 @@ public:
     PrinterMetrics metrics() const;
     // The printable area in device pixels, the paper's top-left at (0, 0).
     QRect printableArea() const;
-    // The margins the printer cannot print on, in points, as the print system
-    // reports them for this printer, paper and orientation (none for PDF).
+    // The margins the printer cannot print on, in points, around the page as
+    // it is oriented: the paper's margins as the print system reports them,
+    // turned with a landscape page (none for PDF).
     QMarginsF unprintableMargins() const;
 
     // Before each job: the whole paper, one copy, nothing that fits, scales or
