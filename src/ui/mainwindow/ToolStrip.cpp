@@ -32,6 +32,7 @@ NumberEdit *numberField(const char *name, double minimum, double maximum, int de
     field->setMaximum(maximum);
     field->setLimit(true);
     field->setIncrement(1);
+    field->setAllowKeys(true);
     field->setFixedWidth(64);
     return field;
 }

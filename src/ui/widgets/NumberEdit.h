@@ -93,6 +93,11 @@ public:
     QString asText() const;
     QString formattedText() const;
 
+    // One step up or down, as the arrow keys take it when `allowKeys` is set
+    // (increment, limits, wrap and `arrowKeyChange`); the up-down buttons
+    // beside a field step it this way whether or not its keys do.
+    void step(ArrowDirection direction);
+
 signals:
     // After each accepted change of the text, unless it became empty or a lone sign.
     void change();
@@ -111,7 +116,6 @@ private:
     void onTextChanged(const QString &text);
     void showText(const QString &text);
     void reformat() { setValue(mValue); }
-    void step(ArrowDirection direction);
     void skipGroupSeparator(int key);
     void pasteFrom(QClipboard::Mode mode);
     NumberInputFilter::Field field() const;

@@ -2,8 +2,6 @@
 
 #include "widgets/NumberEdit.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,20 +12,15 @@ UpDown::UpDown(NumberEdit *buddy, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const std::pair<Qt::ArrowType, int> buttons[] = {{Qt::UpArrow, Qt::Key_Up},
-                                                     {Qt::DownArrow, Qt::Key_Down}};
-    for (const auto &[arrow, key] : buttons) {
+    const std::pair<Qt::ArrowType, ArrowDirection> buttons[] = {
+        {Qt::UpArrow, ArrowDirection::adUp}, {Qt::DownArrow, ArrowDirection::adDown}};
+    for (const auto &[arrow, direction] : buttons) {
         auto *button = new QToolButton;
         button->setArrowType(arrow);
         button->setAutoRepeat(true);
         button->setFixedSize(16, 11);
-        connect(button, &QToolButton::clicked, this, [this, key = key] { step(key); });
+        connect(button, &QToolButton::clicked, this,
+                [this, direction = direction] { mBuddy->step(direction); });
         layout->addWidget(button);
     }
-}
-
-void UpDown::step(int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(mBuddy, &press);
 }

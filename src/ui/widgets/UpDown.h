@@ -5,7 +5,8 @@
 class NumberEdit;
 
 // The small up and down buttons beside a numeric field; each click steps the
-// field exactly as its arrow keys do (increment, limits, wrap and events).
+// field as its arrow keys would (increment, limits, wrap and events), also
+// when the field leaves the keys to the text.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -14,7 +15,5 @@ public:
     UpDown(NumberEdit *buddy, QWidget *parent = nullptr);
 
 private:
-    void step(int key);
-
     NumberEdit *mBuddy;
 };

@@ -331,6 +331,82 @@ TEST_F(StyleEditorTest, WholeFormOffsetRewritesTheHeader)
     EXPECT_EQ(preview(), before);
 }
 
+// The up-down buttons and the Up and Down keys step by 1 within the field's
+// range; the offsets' steps go into the header as typing does.
+TEST_F(StyleEditorTest, SteppersAndArrowKeysNudgeOffsetsAndCopiesWithinTheirRanges)
+{
+    enum Way
+    {
+        UpButton,
+        DownButton,
+        UpKey,
+        DownKey
+    };
+    const struct
+    {
+        const char *field;
+        const char *upDown;
+        int headerField; // 0: the field is not kept in the header
+        const char *from;
+        Way way;
+        const char *to;
+    } cases[] = {
+        {"ofxbox", "UpDown1", 3, "300", UpButton, "300"},
+        {"ofxbox", "UpDown1", 3, "300", DownKey, "299"},
+        {"ofxbox", "UpDown1", 3, "-300", DownButton, "-300"},
+        {"ofxbox", "UpDown1", 3, "-300", UpKey, "-299"},
+        {"ofybox", "UpDown2", 4, "300", UpKey, "300"},
+        {"ofybox", "UpDown2", 4, "-300", DownKey, "-300"},
+        {"ofybox", "UpDown2", 4, "-300", UpButton, "-299"},
+        {"ofybox", "UpDown2", 4, "2.9", UpButton, "3.9"},
+        {"NumberEdit1", "UpDown3", 0, "1", DownButton, "1"},
+        {"NumberEdit1", "UpDown3", 0, "1", UpKey, "2"},
+        {"NumberEdit1", "UpDown3", 0, "1000", UpButton, "1000"},
+        {"NumberEdit1", "UpDown3", 0, "1000", DownKey, "999"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " from " + c.from + " way " + std::to_string(c.way));
+        auto *edit = child<NumberEdit>(c.field);
+        edit->setText(QString::fromLatin1(c.from));
+        const QList<QAbstractButton *> arrows =
+            child(c.upDown)->findChildren<QAbstractButton *>();
+        ASSERT_EQ(arrows.size(), 2);
+        switch (c.way) {
+        case UpButton:
+            arrows[0]->click();
+            break;
+        case DownButton:
+            arrows[1]->click();
+            break;
+        case UpKey:
+            key(edit, Qt::Key_Up);
+            break;
+        case DownKey:
+            key(edit, Qt::Key_Down);
+            break;
+        }
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.to));
+        if (c.headerField > 0)
+            EXPECT_EQ(field(lines().first(), c.headerField), QString::fromLatin1(c.to));
+    }
+}
+
+// A step redraws the preview just as typing the value does.
+TEST_F(StyleEditorTest, SteppingTheOffsetRedrawsThePreviewLikeTyping)
+{
+    child<QAbstractButton>("previewOpt1")->click();
+    auto *ofxbox = child<NumberEdit>("ofxbox");
+    const QImage atZero = preview();
+    ofxbox->setText(QStringLiteral("1"));
+    const QImage typed = preview();
+    ASSERT_NE(typed, atZero);
+    ofxbox->setText(QStringLiteral("0"));
+    ASSERT_EQ(preview(), atZero);
+    child("UpDown1")->findChildren<QAbstractButton *>().first()->click();
+    EXPECT_EQ(ofxbox->text(), QStringLiteral("1"));
+    EXPECT_EQ(preview(), typed);
+}
+
 TEST_F(StyleEditorTest, RestoreBringsBackTheShippedFormsAfterConfirmation)
 {
     const AppFolders folders = mWindow.session().folders();
