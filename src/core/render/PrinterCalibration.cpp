@@ -48,9 +48,12 @@ bool PrinterCalibration::isPlausible() const
 
 QTransform PrinterCalibration::transform(int dpi) const
 {
-    const double pixelsPerMm = dpi / 25.4;
-    return QTransform(toDouble(scaleX), 0, 0, toDouble(scaleY), toDouble(offsetXmm) * pixelsPerMm,
-                      toDouble(offsetYmm) * pixelsPerMm);
+    // The offset moves the print by whole device pixels, the nearest ones: a
+    // part of a pixel would be cut off on the way to the paper, always toward
+    // the top-left.
+    const auto pixels = [dpi](Fixed4 mm) { return double(mulDiv(mm.raw(), dpi, 254000)); };
+    return QTransform(toDouble(scaleX), 0, 0, toDouble(scaleY), pixels(offsetXmm),
+                      pixels(offsetYmm));
 }
 
 std::optional<PrinterCalibration> PrinterCalibration::fromMeasurements(const Measurement &across,

@@ -22,7 +22,8 @@ struct PrinterCalibration
     bool isIdentity() const { return *this == PrinterCalibration{}; }
     // Both scales within 0.98 to 1.02.
     bool isPlausible() const;
-    // The correction in the printer's pixels at its resolution.
+    // The correction in the printer's pixels at its resolution, the offset
+    // rounded to the nearest pixel.
     QTransform transform(int dpi) const;
 
     // What one axis of the calibration sheet measured: two marks printed at

@@ -59,10 +59,15 @@ TEST(PrinterCalibration, CorrectsWhatTheSheetMeasured)
 TEST(PrinterCalibration, MovesAndScalesFromThePrintableCorner)
 {
     const PrinterCalibration c{mm("0.5"), mm("-0.3"), mm("1.01"), mm("0.99")};
-    // At 600 dpi a line at 150 mm lands at 152.0 mm across and 148.2 mm down.
-    const QPointF at = c.transform(600).map(QPointF(150 * 600 / 25.4, 150 * 600 / 25.4));
-    EXPECT_NEAR(at.x() * 25.4 / 600, 152.0, 1e-9);
-    EXPECT_NEAR(at.y() * 25.4 / 600, 148.2, 1e-9);
+    // At 600 dpi 0.5 mm is 11.81 pixels and -0.3 mm -7.09: the offset moves by
+    // the nearest whole pixels, 12 and -7 (not 11 and -8, cut down).
+    const QTransform t = c.transform(600);
+    EXPECT_EQ(t.dx(), 12);
+    EXPECT_EQ(t.dy(), -7);
+    // A line at 150 mm lands at 152.0 mm across and 148.2 mm down, within half a pixel.
+    const QPointF at = t.map(QPointF(150 * 600 / 25.4, 150 * 600 / 25.4));
+    EXPECT_NEAR(at.x() * 25.4 / 600, 152.0, 0.5 * 25.4 / 600);
+    EXPECT_NEAR(at.y() * 25.4 / 600, 148.2, 0.5 * 25.4 / 600);
 }
 
 TEST(PrinterCalibrations, KeepOneCorrectionPerPrinter)
