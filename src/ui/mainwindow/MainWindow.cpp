@@ -331,10 +331,13 @@ void MainWindow::buildPages()
     mHistoryPage = new HistoryPage(mSession);
     mRightPages->addTab(mHistoryPage, QStringLiteral("印刷履歴"));
 
-    auto *splitter = new QSplitter;
+    auto *splitter = named("Splitter1", new QSplitter);
     splitter->addWidget(mLeftPages);
     splitter->addWidget(mRightPages);
     splitter->setStretchFactor(1, 1);
+    // Dragged to the left, the pages stop at their minimum width instead of
+    // vanishing with the settings, the editor and the list.
+    splitter->setCollapsible(0, false);
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

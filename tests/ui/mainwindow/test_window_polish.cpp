@@ -8,9 +8,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -64,6 +67,40 @@ TEST(MainWindowPolish, StatusBarTipsHeadingsAndTheSenderDialog)
     EXPECT_FALSE(shownTexts.contains(QStringLiteral("3"))) << shownTexts.join(u' ').toStdString();
     EXPECT_TRUE(shownTexts.contains(QStringLiteral("口座番号")));
     EXPECT_EQ(shownTexts.count(QStringLiteral("-")), 2) << "only between the three parts";
+    window.close();
+}
+
+// Dragging the splitter far to the left leaves the left pages at their
+// minimum width; they do not vanish.
+TEST(MainWindowPolish, SplitterStopsAtTheLeftPagesMinimumWidth)
+{
+    TempDataHome home;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("draymo_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+    auto *splitter = window.findChild<QSplitter *>(QStringLiteral("Splitter1"));
+    ASSERT_NE(splitter, nullptr);
+    auto *left = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    ASSERT_EQ(splitter->widget(0), left);
+    ASSERT_GT(splitter->sizes().first(), left->minimumWidth());
+
+    QWidget *handle = splitter->handle(1);
+    const QPointF grip = QRectF(handle->rect()).center();
+    const QPointF farLeft = grip - QPointF(2000, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, grip, handle->mapToGlobal(grip), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    QMouseEvent move(QEvent::MouseMove, farLeft, handle->mapToGlobal(farLeft), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, farLeft, handle->mapToGlobal(farLeft),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+
+    EXPECT_EQ(splitter->sizes().first(), left->minimumWidth());
+    EXPECT_TRUE(left->isVisible());
     window.close();
 }
 
