@@ -67,7 +67,10 @@ protected:
                               waybill);
     }
 
-    QString styleFile() const { return path(QStringLiteral("orvanel/quenlo_xe2/style/quenlo.sle")); }
+    QString styleFile() const
+    {
+        return path(QStringLiteral("orvanel/quenlo_xe2/style/quenlo.sle"));
+    }
 
     void rememberPdfAt(int dpi)
     {
@@ -240,10 +243,11 @@ TEST_F(PrintPlacementTest, PrintableCornerTurnsWithTheLandscapePage)
     for (const bool landscape : {false, true}) {
         TextFile::writeLines(styleFile(), probeForm(landscape));
         for (const int dpi : {300, 600}) {
-            SCOPED_TRACE(QStringLiteral("%1 at %2 dpi")
-                             .arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
-                             .arg(dpi)
-                             .toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 at %2 dpi")
+                    .arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                    .arg(dpi)
+                    .toStdString());
             PrinterSettings settings;
             settings.printerName = uneven;
             settings.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -349,16 +353,14 @@ TEST_F(PrintPlacementTest, WholeFormOffsetsComeBackAtTheNextStartAndPrintToTheTe
             window.findChild<QLineEdit *>(QStringLiteral("ofybox"))->setText(y);
             window.close();
         }
-        const QStringList header =
-            TextFile::readLines(styleFile()).lines.value(0).split(u';');
+        const QStringList header = TextFile::readLines(styleFile()).lines.value(0).split(u';');
         EXPECT_EQ(header.value(2), x);
         EXPECT_EQ(header.value(3), y);
 
         const QString pdf = path(QStringLiteral("offset.pdf"));
         QFile::remove(pdf);
         PdfSetUpDialogs dialogs(pdf);
-        MainWindow window(QStringLiteral("quenlo_xe2"), QStringLiteral(ORVANEL_DIST_DIR),
-                          &dialogs);
+        MainWindow window(QStringLiteral("quenlo_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
         window.show();
         QApplication::processEvents();
         EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("ofxbox"))->text(), x);

@@ -95,7 +95,8 @@ QMarginsF CurrentPrinter::unprintableMargins() const
     fresh.setPageSize(layout.pageSize());
     fresh.setPageOrientation(QPageLayout::Portrait);
     const QMarginsF paper = fresh.pageLayout().minimumMargins();
-    const QMarginsF margins = key.orientation == QPageLayout::Landscape ? turnedOnPaper(paper) : paper;
+    const QMarginsF margins =
+        key.orientation == QPageLayout::Landscape ? turnedOnPaper(paper) : paper;
     mMargins = std::pair{key, margins};
     return margins;
 }

@@ -55,11 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
         // trunc(12.9 × 23.622) = 304, trunc(11.9 × 23.622) = 281.
         PositionCase{"tenths of the offset", true, 600, "2.9", "1.99", false, {304, 281}},
         // trunc(7.1 × 23.622) = 167, trunc(8.5 × 23.622) = 200.
-        PositionCase{"negative offsets cut toward zero to the tenth", true, 600, "-2.9", "-1.55",
-                     false, {167, 200}},
+        PositionCase{"negative offsets cut toward zero to the tenth",
+                     true,
+                     600,
+                     "-2.9",
+                     "-1.55",
+                     false,
+                     {167, 200}},
         // trunc(12.9 × 4.1339) = 53, trunc(8.5 × 4.1339) = 35.
-        PositionCase{"tenths on the preview when asked", false, 105, "2.9", "-1.5", true,
-                     {53, 35}}));
+        PositionCase{
+            "tenths on the preview when asked", false, 105, "2.9", "-1.5", true, {53, 35}}));
 
 TEST(DevicePosition, HeaderItemAppliesTheOffsetToLaterItemsOnEveryTarget)
 {

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>

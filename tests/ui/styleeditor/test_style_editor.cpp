@@ -368,8 +368,7 @@ TEST_F(StyleEditorTest, SteppersAndArrowKeysNudgeOffsetsAndCopiesWithinTheirRang
         SCOPED_TRACE(std::string(c.field) + " from " + c.from + " way " + std::to_string(c.way));
         auto *edit = child<NumberEdit>(c.field);
         edit->setText(QString::fromLatin1(c.from));
-        const QList<QAbstractButton *> arrows =
-            child(c.upDown)->findChildren<QAbstractButton *>();
+        const QList<QAbstractButton *> arrows = child(c.upDown)->findChildren<QAbstractButton *>();
         ASSERT_EQ(arrows.size(), 2);
         switch (c.way) {
         case UpButton:
