@@ -52,7 +52,12 @@ TEST(CliRender, PrintRulesAtPrinterResolution)
                       QStringLiteral("2.9,0"), QStringLiteral("--page"), QStringLiteral("120x80")})
                   .exitCode,
               0);
-    EXPECT_EQ(QImage(shifted).pixelColor(283, y), QColor(Qt::black)) << "2.9 mm shifts by 2 mm";
+    // 2.9 mm shifts by 2.9 mm: the line lands at trunc(12.9 × 23.622) = 304.
+    const QImage shiftedImage(shifted);
+    for (int x : {303, 304, 305})
+        EXPECT_EQ(shiftedImage.pixelColor(x, y), QColor(Qt::black)) << x;
+    EXPECT_EQ(shiftedImage.pixelColor(302, y), QColor(Qt::white));
+    EXPECT_EQ(shiftedImage.pixelColor(306, y), QColor(Qt::white));
 }
 
 TEST(CliRender, PreviewRulesShowTheFormAndWritePdf)

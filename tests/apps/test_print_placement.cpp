@@ -51,14 +51,30 @@ QStringList probeForm(bool landscape = false)
     return lines;
 }
 
-// Edition 50's data home holding the probe form and, when asked, printer settings.
+// An edition's program and form. The queue's backend names each job's file
+// after the program, so tests that may run side by side print as different
+// editions and never take each other's job.
+struct EditionFiles
+{
+    QString code;
+    QString program;
+    QString style;
+};
+const EditionFiles Quenlo{QStringLiteral("50"), QStringLiteral("quenlo_xe2"),
+                          QStringLiteral("quenlo.sle")};
+const EditionFiles Orbeni{QStringLiteral("20"), QStringLiteral("orbeni_xe2"),
+                          QStringLiteral("orbeni.sle")};
+
+// An edition's data home (edition 50 unless told) holding the probe form and,
+// when asked, printer settings.
 class PrintPlacementTest : public ::testing::Test
 {
 protected:
-    PrintPlacementTest()
+    explicit PrintPlacementTest(EditionFiles edition = Quenlo)
+        : mEdition(std::move(edition))
     {
-        QDir().mkpath(path(QStringLiteral("orvanel/quenlo_xe2/style")));
-        QDir().mkpath(path(QStringLiteral("orvanel/quenlo_xe2/conf")));
+        QDir().mkpath(work(QStringLiteral("style")));
+        QDir().mkpath(work(QStringLiteral("conf")));
         TextFile::writeLines(styleFile(), probeForm());
         // A saved waybill to print: the window refuses one without name or address.
         QStringList waybill(SingleDataLine::LineCount);
@@ -67,10 +83,7 @@ protected:
                               waybill);
     }
 
-    QString styleFile() const
-    {
-        return path(QStringLiteral("orvanel/quenlo_xe2/style/quenlo.sle"));
-    }
+    QString styleFile() const { return work(QStringLiteral("style/") + mEdition.style); }
 
     void rememberPdfAt(int dpi)
     {
@@ -82,10 +95,10 @@ protected:
     void remember(const PrinterSettings &settings)
     {
         ASSERT_TRUE(PrinterSettingsFile::write(
-            path(QStringLiteral("orvanel/quenlo_xe2/conf/quenlo_xe2.prt")), settings));
+            work(QStringLiteral("conf/") + mEdition.program + QStringLiteral(".prt")), settings));
     }
 
-    // orvanel-cli with the verb and its arguments for edition 50; its exit code.
+    // orvanel-cli with the verb and its arguments for the edition; its exit code.
     int cli(const QString &verb, const QStringList &arguments)
     {
         QProcess process;
@@ -94,8 +107,7 @@ protected:
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral(ORVANEL_DIST_DIR "/orvanel-cli"),
-                      QStringList{verb, QStringLiteral("--edition"), QStringLiteral("50")} +
-                          arguments);
+                      QStringList{verb, QStringLiteral("--edition"), mEdition.code} + arguments);
         if (!process.waitForFinished(120000))
             return -1;
         return process.exitCode();
@@ -105,16 +117,20 @@ protected:
     QString printOnQueue(const QString &queue)
     {
         const QString folder = queueOutputFolder();
-        const QStringList before = jobFiles(folder, JobPrefix);
+        const QStringList before = jobFiles(folder, mEdition.program);
         if (cli(QStringLiteral("print"),
                 {QStringLiteral("--no-history"), QStringLiteral("--printer"), queue}) != 0)
             return {};
-        return waitForNewJob(folder, JobPrefix, before);
+        return waitForNewJob(folder, mEdition.program, before);
     }
 
     QString path(const QString &name) const { return mHome.path() + u'/' + name; }
+    QString work(const QString &name) const
+    {
+        return path(QStringLiteral("orvanel/") + mEdition.program + u'/' + name);
+    }
 
-    static inline const QString JobPrefix = QStringLiteral("quenlo_xe2");
+    EditionFiles mEdition;
     TempDataHome mHome;
 };
 
@@ -224,7 +240,15 @@ TEST_F(PrintPlacementTest, QueuesPrintFromTheirPrintableCornerAndOnlyTheCalibrat
 // 20 points on A4 as the paper stands in the printer. A landscape page is
 // turned on that paper, and its printable corner with it; the PDF the queue
 // writes is the paper, with the turn a viewer gives it to show the page upright.
-TEST_F(PrintPlacementTest, PrintableCornerTurnsWithTheLandscapePage)
+class TurnedPagePlacementTest : public PrintPlacementTest
+{
+protected:
+    TurnedPagePlacementTest()
+        : PrintPlacementTest(Orbeni)
+    {}
+};
+
+TEST_F(TurnedPagePlacementTest, PrintableCornerTurnsWithTheLandscapePage)
 {
     const QString uneven = QStringLiteral("OrvanelPDFUneven");
     if (QPrinterInfo::printerInfo(uneven).isNull())
