@@ -251,10 +251,9 @@ protected:
 TEST_F(TurnedPagePlacementTest, PrintableCornerTurnsWithTheLandscapePage)
 {
     const QString uneven = QStringLiteral("OrvanelPDFUneven");
-    if (QPrinterInfo::printerInfo(uneven).isNull())
-        GTEST_SKIP() << "the PDF print queues are missing (scripts/start-cups.sh sets them up)";
-    if (!popplerInstalled())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    REQUIRE_RESOURCE(!QPrinterInfo::printerInfo(uneven).isNull(),
+                     "the print queue OrvanelPDFUneven (scripts/start-cups.sh sets it up)");
+    ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
     const QMarginsF paper(5.5, 14, 9, 20);
     {
         CurrentPrinter printer;
@@ -356,8 +355,7 @@ TEST_F(PrintPlacementTest, TheWindowPrintsTheSamePageAsTheCommandLine)
 // the next start and prints, to the tenth of a millimetre.
 TEST_F(PrintPlacementTest, WholeFormOffsetsComeBackAtTheNextStartAndPrintToTheTenth)
 {
-    if (!popplerInstalled())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
     rememberPdfAt(600);
     const struct
     {
