@@ -4,11 +4,11 @@
 #include "printing/CurrentPrinter.h"
 #include "render/PrinterSettingsFile.h"
 #include "support/PrintedPdf.h"
+#include "support/RequiredResource.h"
 #include "support/TempDataHome.h"
+#include "text/TextFile.h"
 #include "waybill/SingleDataFile.h"
 #include "waybill/SingleDataLine.h"
-#include "text/TextFile.h"
-#include "support/RequiredResource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +79,7 @@ protected:
         // A saved waybill to print: the window refuses one without name or address.
         QStringList waybill(SingleDataLine::LineCount);
         waybill[SingleDataLine::Name] = QStringLiteral("山田太郎");
-        SingleDataFile::write(path(QStringLiteral("orvanel/quenlo_xe2/conf/singledata.txt")),
-                              waybill);
+        SingleDataFile::write(work(QStringLiteral("conf/singledata.txt")), waybill);
     }
 
     QString styleFile() const { return work(QStringLiteral("style/") + mEdition.style); }
