@@ -3,6 +3,7 @@
 #include "CliWaybill.h"
 
 #include "app/UserSettings.h"
+#include "store/DatabaseTrouble.h"
 #include "store/SQLiteException.h"
 #include "text/ConversionError.h"
 #include "text/TextFile.h"
@@ -156,7 +157,7 @@ int run(const QStringList &arguments)
     try {
         return compose(*request);
     } catch (const SQLiteException &e) {
-        err() << "orvanel-cli compose: " << e.message() << '\n';
+        err() << "orvanel-cli compose: " << DatabaseTrouble::message(e) << '\n';
     } catch (const ConversionError &e) {
         err() << "orvanel-cli compose: " << e.message() << '\n';
     }

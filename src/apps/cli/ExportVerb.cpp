@@ -2,6 +2,7 @@
 #include "CliVerb.h"
 
 #include "exchange/CsvExportCommand.h"
+#include "store/DatabaseTrouble.h"
 #include "store/SQLiteException.h"
 
 #include <QCommandLineParser>
@@ -45,7 +46,7 @@ int run(const QStringList &arguments)
         }
     } catch (const SQLiteException &e) {
         cli.reportShown();
-        cli.error(e.message());
+        cli.error(DatabaseTrouble::message(e));
         return 1;
     }
     return 0;

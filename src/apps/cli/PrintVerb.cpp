@@ -9,6 +9,7 @@
 #include "render/PreviewLayout.h"
 #include "render/PrinterCalibrations.h"
 #include "render/StyleRenderer.h"
+#include "store/DatabaseTrouble.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
 #include "text/ConversionError.h"
@@ -311,7 +312,7 @@ int run(const QStringList &arguments)
         err << "orvanel-cli print: " << error.what() << "\nusage: orvanel-cli " << Usage << '\n';
         return 2;
     } catch (const SQLiteException &error) {
-        err << "orvanel-cli print: " << error.message() << '\n';
+        err << "orvanel-cli print: " << DatabaseTrouble::message(error) << '\n';
     } catch (const ConversionError &error) {
         err << "orvanel-cli print: " << error.message() << '\n';
     } catch (const std::exception &error) {

@@ -86,7 +86,9 @@ int DestinationStore::save(int id, const DestinationAddress &address,
     SQLiteDatabase db(mAddressDbPath);
     db.execSQL(QStringLiteral("ATTACH DATABASE ? AS members"), {mMembersDbPath});
     // Left open when a statement raises: closing the connection rolls it back.
-    db.beginTransaction();
+    // Both files' write locks are taken first, so a file another program
+    // holds is waited for instead of failing part way.
+    db.beginWriteTransaction();
 
     QVariantList values = addressValues(address);
     if (id < 0) {

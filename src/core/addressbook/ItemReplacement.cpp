@@ -52,7 +52,8 @@ void ItemReplacement::apply(const QString &membersDbPath, int edition,
         inserted.append(QString()); // num, kg, charge, hoken, notes
 
     SQLiteDatabase db(membersDbPath);
-    db.beginTransaction();
+    // Reads before it writes: the write lock first, so a lock is waited for.
+    db.beginWriteTransaction();
     for (const int id : destinationIds) {
         const QString userId = QString::number(id);
         const bool exists =

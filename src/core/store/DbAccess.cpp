@@ -1,8 +1,11 @@
 #include "store/DbAccess.h"
 
 #include "app/Dialogs.h"
+#include "store/DatabaseTrouble.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
+
+#include <optional>
 
 void dbQuery(QStringList &rows, const QString &path, const QString &sql, const QVariantList &values)
 {
@@ -30,17 +33,17 @@ void dbQuery(QStringList &rows, const QString &path, const QString &sql, const Q
 
 int dbExec(Dialogs &dialogs, const QString &path, const QString &sql, const QVariantList &values)
 {
-    bool ran = false;
+    std::optional<SQLiteException> failure;
     {
         SQLiteDatabase database(path);
         try {
             database.execSQL(sql, values);
-            ran = true;
-        } catch (const SQLiteException &) {
+        } catch (const SQLiteException &error) {
+            failure = error;
         }
     }
     // Shown once the file is closed again, so nothing stays locked behind the message.
-    if (!ran)
-        dialogs.plainMessage(QStringLiteral("ERROR"));
-    return ran ? 1 : 0;
+    if (failure)
+        DatabaseTrouble::report(dialogs, *failure);
+    return failure ? 0 : 1;
 }

@@ -17,6 +17,7 @@ void dbQuery(QStringList &rows, const QString &path, const QString &sql,
              const QVariantList &values = {});
 
 // Runs one statement that returns no rows: 1 when it ran; 0 when it failed,
-// after showing "ERROR". A file that cannot be opened raises SQLiteException.
+// after showing "ERROR", or what is wrong with a locked, full or damaged file. A file that cannot
+// be opened raises SQLiteException.
 int dbExec(Dialogs &dialogs, const QString &path, const QString &sql,
            const QVariantList &values = {});

@@ -119,10 +119,10 @@ SQLiteDatabase::SQLiteDatabase(const QString &fileName)
     }
     const QString prefix = QStringLiteral("Failed to open database \"%1\" : ").arg(fileName);
     if (!mDb)
-        throw SQLiteException(prefix + QStringLiteral("unknown error"));
+        throw SQLiteException(prefix + QStringLiteral("unknown error")).withFile(fileName);
     const QString message = QString::fromUtf8(sqlite3_errmsg(mDb));
     sqlite3_close(mDb);
-    throw SQLiteException(prefix + message, result);
+    throw SQLiteException(prefix + message, result).withFile(fileName);
 }
 
 SQLiteDatabase::~SQLiteDatabase()
@@ -136,8 +136,7 @@ SQLiteDatabase::~SQLiteDatabase()
 
 void SQLiteDatabase::raise(const QString &base, const QString &sql) const
 {
-    throw SQLiteException::composed(base, sqlite3_errcode(mDb), sql,
-                                    QString::fromUtf8(sqlite3_errmsg(mDb)));
+    throw SQLiteException::composed(base, mDb, sql);
 }
 
 sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &values)
@@ -167,7 +166,8 @@ sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &va
     if (expected != values.size())
         throw SQLiteException::composed(
             QStringLiteral("Could not bind SQL parameters"), SQLITE_RANGE, sql,
-            QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(expected));
+            QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(expected))
+            .withFile(QString::fromUtf8(sqlite3_db_filename(mDb, "main")));
     for (int i = 0; i < expected; ++i) {
         if (bindValue(statement, i + 1, values.at(i)) != SQLITE_OK)
             raise(QStringLiteral("Could not bind SQL parameters"), sql);
@@ -182,9 +182,8 @@ void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values)
     const Borrowed statement(prepare(sql, values));
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
         // Composed before the reset, which would clear the step's own error.
-        const SQLiteException error = SQLiteException::composed(
-            QStringLiteral("Error executing SQL statement"), sqlite3_errcode(mDb), sql,
-            QString::fromUtf8(sqlite3_errmsg(mDb)));
+        const SQLiteException error =
+            SQLiteException::composed(QStringLiteral("Error executing SQL statement"), mDb, sql);
         sqlite3_reset(statement.get());
         throw error;
     }
@@ -202,9 +201,8 @@ SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &val
         if (result == SQLITE_BUSY)
             raise(QStringLiteral("Could not prepare SQL statement"), sql);
         if (result != SQLITE_ROW) {
-            const SQLiteException error = SQLiteException::composed(
-                QStringLiteral("Could not retrieve data"), sqlite3_errcode(mDb), sql,
-                QString::fromUtf8(sqlite3_errmsg(mDb)));
+            const SQLiteException error =
+                SQLiteException::composed(QStringLiteral("Could not retrieve data"), mDb, sql);
             sqlite3_reset(stmt);
             throw error;
         }
@@ -231,6 +229,12 @@ qint64 SQLiteDatabase::lastInsertRowId() const
 void SQLiteDatabase::beginTransaction()
 {
     execSQL(QStringLiteral("BEGIN"));
+    mInTrans = true;
+}
+
+void SQLiteDatabase::beginWriteTransaction()
+{
+    execSQL(QStringLiteral("BEGIN IMMEDIATE"));
     mInTrans = true;
 }
 

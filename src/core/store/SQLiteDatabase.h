@@ -37,6 +37,10 @@ public:
     qint64 lastInsertRowId() const;
 
     void beginTransaction();
+    // Takes the write lock of every file of the connection at once, waiting for
+    // it as any statement does, so a transaction that reads before it writes
+    // never meets a lock it could only fail on.
+    void beginWriteTransaction();
     void commit();
     void rollback();
 

@@ -1,5 +1,40 @@
 #include "store/SQLiteException.h"
 
+#include <sqlite3.h>
+
+namespace {
+
+// True when another connection holds the file for writing.
+bool writeLocked(const char *file)
+{
+    sqlite3 *probe = nullptr;
+    bool locked = false;
+    if (sqlite3_open_v2(file, &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        locked = sqlite3_exec(probe, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) ==
+                 SQLITE_BUSY;
+    sqlite3_close(probe);
+    return locked;
+}
+
+// The file an error is about. A lock met by a connection with other files
+// attached may be on any of them: the first that another connection holds
+// is named; otherwise the connection's own file.
+QString fileOfError(sqlite3 *db, int code)
+{
+    if ((code & 0xff) == SQLITE_BUSY) {
+        // 0 is the connection's own file, 1 its temporary tables.
+        for (int i = 2; const char *name = sqlite3_db_name(db, i); ++i) {
+            const char *file = sqlite3_db_filename(db, name);
+            if (file && *file && writeLocked(file))
+                return QString::fromUtf8(file);
+        }
+    }
+    const char *file = sqlite3_db_filename(db, "main");
+    return file ? QString::fromUtf8(file) : QString();
+}
+
+} // namespace
+
 SQLiteException SQLiteException::composed(const QString &base, int code, const QString &sql,
                                           const QString &sqliteMessage)
 {
@@ -9,6 +44,20 @@ SQLiteException SQLiteException::composed(const QString &base, int code, const Q
         QStringLiteral("%1.\rError [%2]: %3.\r\"%4\": %5")
             .arg(base, QString::number(code), codeText(code), sql, sqliteMessage),
         code);
+}
+
+SQLiteException SQLiteException::composed(const QString &base, sqlite3 *db, const QString &sql)
+{
+    const int code = sqlite3_errcode(db);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    return composed(base, code, sql, message).withFile(fileOfError(db, code));
+}
+
+SQLiteException SQLiteException::withFile(const QString &file) const
+{
+    SQLiteException error(*this);
+    error.mFile = file;
+    return error;
 }
 
 QString SQLiteException::codeText(int code)

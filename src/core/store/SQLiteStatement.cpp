@@ -16,10 +16,10 @@ SQLiteStatement::SQLiteStatement(SQLiteDatabase &database, const QString &sql)
         // As for single statements: a lock met while reading the schema, or a
         // text without a statement, is "Could not prepare".
         const bool notPrepared = result == SQLITE_OK || result == SQLITE_BUSY;
-        throw SQLiteException::composed(
-            notPrepared ? QStringLiteral("Could not prepare SQL statement")
-                        : QStringLiteral("Error executing SQL"),
-            sqlite3_errcode(mDb), sql, QString::fromUtf8(sqlite3_errmsg(mDb)));
+        throw SQLiteException::composed(notPrepared
+                                            ? QStringLiteral("Could not prepare SQL statement")
+                                            : QStringLiteral("Error executing SQL"),
+                                        mDb, sql);
     }
 }
 
@@ -33,9 +33,7 @@ void SQLiteStatement::bindText(int parameter, QStringView text)
     const void *data = text.isEmpty() ? static_cast<const void *>(u"") : text.utf16();
     if (sqlite3_bind_text16(mStatement, parameter, data, int(text.size() * sizeof(char16_t)),
                             SQLITE_STATIC) != SQLITE_OK)
-        throw SQLiteException::composed(QStringLiteral("Could not bind SQL parameters"),
-                                        sqlite3_errcode(mDb), mSql,
-                                        QString::fromUtf8(sqlite3_errmsg(mDb)));
+        throw SQLiteException::composed(QStringLiteral("Could not bind SQL parameters"), mDb, mSql);
 }
 
 bool SQLiteStatement::step()
@@ -45,9 +43,8 @@ bool SQLiteStatement::step()
         return true;
     if (result == SQLITE_DONE)
         return false;
-    const SQLiteException error = SQLiteException::composed(
-        QStringLiteral("Error executing SQL statement"), sqlite3_errcode(mDb), mSql,
-        QString::fromUtf8(sqlite3_errmsg(mDb)));
+    const SQLiteException error =
+        SQLiteException::composed(QStringLiteral("Error executing SQL statement"), mDb, mSql);
     sqlite3_reset(mStatement);
     throw error;
 }

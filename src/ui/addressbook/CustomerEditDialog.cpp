@@ -6,6 +6,7 @@
 #include "app/Dialogs.h"
 #include "app/Session.h"
 #include "platform/ErrorBoundary.h"
+#include "store/DatabaseTrouble.h"
 #include "store/SQLiteException.h"
 #include "store/ZipCodeText.h"
 #include "store/ZipCodes.h"
@@ -299,9 +300,9 @@ void CustomerEditDialog::save()
     int id = -1;
     try {
         id = mStore.save(destinationId(), address(), settings());
-    } catch (const SQLiteException &) {
+    } catch (const SQLiteException &error) {
         // Nothing was written; the typed values stay for another try.
-        mSession.dialogs().plainMessage(QStringLiteral("ERROR"));
+        DatabaseTrouble::report(mSession.dialogs(), error);
         return;
     }
     mStatus[1]->setText(QString::number(id));

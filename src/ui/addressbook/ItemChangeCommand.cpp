@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
+#include "store/DatabaseTrouble.h"
 #include "store/SQLiteException.h"
 
 ItemChangeCommand::ItemChangeCommand(Session &session, DestinationListPanel &list,
@@ -36,9 +37,9 @@ void ItemChangeCommand::run(const QString &fixedItemsCaption, const QString &sen
     try {
         mDialog.replacement().apply(mSession.folders().membersDbPath(), mSession.editionCode(), ids,
                                     senderId);
-    } catch (const SQLiteException &) {
+    } catch (const SQLiteException &error) {
         // One transaction: nothing was changed.
-        dialogs.plainMessage(QStringLiteral("ERROR"));
+        DatabaseTrouble::report(dialogs, error);
     }
     mList.composeSelection();
 }

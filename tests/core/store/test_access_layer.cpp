@@ -1,6 +1,7 @@
 #include "StoreTestHelpers.h"
 
 #include "app/ScriptedDialogs.h"
+#include "store/DatabaseTrouble.h"
 #include "store/DbAccess.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
@@ -327,6 +328,69 @@ TEST_F(AccessLayer, LockedFileIsWaitedForBeforeItFails)
     EXPECT_EQ(dbExec(mDialogs, path(), QStringLiteral("INSERT INTO t VALUES('y')")), 1);
     EXPECT_EQ(queryLines(path(), QStringLiteral("SELECT v FROM t")),
               (QStringList{QStringLiteral("x;"), QStringLiteral("y;")}));
+}
+
+// A file another program holds, or one that is damaged, is named in one
+// Japanese message with the next step, SQLite's own text after it; a write
+// through two files names the one that is held.
+TEST_F(AccessLayer, ALockedOrDamagedFileGetsOneMessageNamingItAndTheNextStep)
+{
+    const QString address = path(QStringLiteral("addressXe2.db3"));
+    const QString members = path(QStringLiteral("membersXe2.db3"));
+    for (const QString &file : {address, members})
+        SQLiteDatabase(file).execSQL(QStringLiteral("CREATE TABLE t(v varchar(5))"));
+    const QString busy = QStringLiteral("を他のプログラムが使用しています。\r\n"
+                                        "そのプログラムを閉じてから、もう一度お試しください。\r\n");
+    const QString damaged =
+        QStringLiteral("が壊れています。\r\n"
+                       "「データのリストア」でバックアップから戻してください。\r\n");
+    const QString insert = QStringLiteral("INSERT INTO t VALUES('x')");
+    {
+        FileLock lock(members, "BEGIN IMMEDIATE");
+        ASSERT_TRUE(lock.held());
+        EXPECT_EQ(dbExec(mDialogs, members, insert), 0);
+        EXPECT_EQ(mDialogs.shownTexts().value(0),
+                  QStringLiteral("送付履歴のファイル") + busy + members +
+                      QStringLiteral("\r\n\r\nError executing SQL statement.\rError [5]: The "
+                                     "database file is locked.\r\"") +
+                      insert + QStringLiteral("\": database is locked"));
+
+        SQLiteDatabase both(address);
+        both.execSQL(QStringLiteral("ATTACH DATABASE ? AS members"), {members});
+        both.beginTransaction();
+        both.execSQL(insert);
+        const QString text = [&] {
+            try {
+                both.execSQL(QStringLiteral("INSERT INTO members.t VALUES('y')"));
+            } catch (const SQLiteException &error) {
+                return DatabaseTrouble::message(error);
+            }
+            return QString();
+        }();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("送付履歴のファイル") + busy + members))
+            << text.toStdString();
+    }
+
+    QFile file(address);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("住所録です。データベースではありません。");
+    file.close();
+    mDialogs.clearShown();
+    EXPECT_EQ(dbExec(mDialogs, address, insert), 0);
+    EXPECT_TRUE(mDialogs.shownTexts().value(0).startsWith(
+        QStringLiteral("住所録のファイル") + damaged + address + QStringLiteral("\r\n\r\n")))
+        << mDialogs.shownTexts().value(0).toStdString();
+    QStringList rows;
+    const QString read = [&] {
+        try {
+            dbQuery(rows, address, QStringLiteral("SELECT v FROM t"));
+        } catch (const SQLiteException &error) {
+            return DatabaseTrouble::message(error);
+        }
+        return QString();
+    }();
+    EXPECT_TRUE(read.startsWith(QStringLiteral("住所録のファイル") + damaged + address))
+        << read.toStdString();
 }
 
 // A connection kept open for a batch keeps its statements prepared: a query run

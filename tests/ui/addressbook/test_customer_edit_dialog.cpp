@@ -8,11 +8,14 @@
 #include "app/Session.h"
 #include "store/DatabaseSchema.h"
 #include "store/DbAccess.h"
+#include "support/FileLock.h"
+#include "support/FullDisk.h"
 #include "support/ViewInput.h"
 #include "zipcode/ZipGuideDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -382,6 +385,47 @@ TEST_F(CustomerEditTest, AFailedSettingsWriteSavesNothingAndKeepsTheDialogOpen)
     EXPECT_EQ(mDialogs.shownTexts(), QStringList{"ERROR"});
     EXPECT_EQ(addressRows(), QStringList());
     EXPECT_EQ(mListReads, 0);
+}
+
+// A save the files refuse for a reason the user can act on says which file
+// and why, as the history does, and keeps what was typed for another try.
+TEST_F(CustomerEditTest, ASaveRefusedByALockedFileOrAFullDiskSaysWhyAndKeepsTheValues)
+{
+    const auto saveRefused = [&](const QString &reason, const QString &file) {
+        mDialogs.clearShown();
+        withDialog([&] { return mDialog->openNew(QString()); },
+                   [&] {
+                       typeText(field("namae1"), QStringLiteral("保存できない商店"));
+                       typeText(field("z_goods1"), QStringLiteral("りんご"));
+                       click("saveButton");
+                       EXPECT_TRUE(mDialog->isVisible());
+                       EXPECT_EQ(field("namae1")->text(), QStringLiteral("保存できない商店"));
+                       EXPECT_EQ(field("z_goods1")->text(), QStringLiteral("りんご"));
+                   });
+        ASSERT_EQ(mDialogs.shownTexts().size(), 1);
+        const QString text = mDialogs.shownTexts().first();
+        EXPECT_TRUE(text.startsWith(reason)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + file + QStringLiteral("\r\n")))
+            << text.toStdString();
+        EXPECT_EQ(addressRows(), QStringList());
+        EXPECT_EQ(mListReads, 0);
+    };
+    {
+        FileLock lock(mFolders.membersDbPath(), "BEGIN IMMEDIATE");
+        ASSERT_TRUE(lock.held());
+        saveRefused(QStringLiteral("送付履歴のファイルを他のプログラムが使用しています。"),
+                    mFolders.membersDbPath());
+    }
+
+    FullDisk disk;
+    SKIP_WITHOUT_FULL_DISK(disk);
+    mFolders.database = disk.filePath(QStringLiteral("database"));
+    ASSERT_TRUE(QDir().mkpath(mFolders.database));
+    createAddressDb(mFolders.addressDbPath());
+    createMembersDb(mFolders.membersDbPath());
+    useEdition(40);
+    disk.fill();
+    saveRefused(QStringLiteral("ディスクがいっぱいです。"), mFolders.addressDbPath());
 }
 
 TEST_F(CustomerEditTest, EveryFieldKeepsApostrophesAndSemicolonsAndOnlyTheRemarksLineBreaks)

@@ -216,7 +216,13 @@ TEST_F(ZipGuide, SearchWithoutTheFileReportsTheError)
     mGuide.search();
     ASSERT_EQ(mDialogs.shown().size(), 1);
     EXPECT_EQ(mDialogs.shown()[0].kind, QStringLiteral("plain"));
-    EXPECT_TRUE(mDialogs.shown()[0].text.startsWith(QStringLiteral("Failed to open database")));
+    // The file is named in the user's words, SQLite's text after them.
+    EXPECT_TRUE(mDialogs.shown()[0].text.startsWith(
+        QStringLiteral("郵便番号のファイルを開けません。\r\n"
+                       "フォルダがあり、読み書きできるか確かめてください。\r\n") +
+        db()))
+        << mDialogs.shown()[0].text.toStdString();
+    EXPECT_TRUE(mDialogs.shown()[0].text.contains(QStringLiteral("Failed to open database")));
     EXPECT_FALSE(QFile::exists(db()));
 }
 
