@@ -6,6 +6,7 @@
 #include "exchange/ImportMapping.h"
 #include "exchange/ImportRowCheck.h"
 #include "exchange/ImportTempFile.h"
+#include "store/DatabaseTrouble.h"
 #include "store/SQLiteException.h"
 
 #include <QCommandLineParser>
@@ -138,6 +139,11 @@ int run(const QStringList &arguments)
                                    .replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
             return 1;
         }
+        if (result.failure) {
+            cli.error(
+                QString(*result.failure).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            return 1;
+        }
         out << QStringLiteral("%1 rows (%2 mended): %3 destinations added, %4 rows found their "
                               "destination, %5 merged into their order, %6 without a name not "
                               "imported, 0 refused; %7 settings added, %8 settings replaced\n")
@@ -150,7 +156,7 @@ int run(const QStringList &arguments)
                    .arg(result.settingsAdded)
                    .arg(result.settingsReplaced);
     } catch (const SQLiteException &e) {
-        cli.error(e.message());
+        cli.error(DatabaseTrouble::message(e));
         return 1;
     }
     return 0;

@@ -2,11 +2,17 @@
 
 #include "exchange/ImportFields.h"
 #include "exchange/ImportTempFile.h"
+#include "store/DatabaseTrouble.h"
+#include "store/DatabaseUseLock.h"
 #include "store/SQLiteDatabase.h"
+#include "store/SQLiteException.h"
 #include "store/SQLiteStatement.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -53,6 +59,105 @@ QHash<QString, QString> idsByPerson(SQLiteDatabase &address)
     return ids;
 }
 
+// The rows' destinations, then their settings, through the connection on the
+// address file that has the members file attached.
+void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Options &options,
+               const std::function<void()> &step, CsvImport::Result &result)
+{
+    {
+        QHash<QString, QString> existing = idsByPerson(address);
+        SQLiteStatement insert(address,
+                               QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
+                                              "LOCATION,BUILDING,TEL,NOTES) "
+                                              "VALUES(?,?,?,?,?,?,?,?,?)"));
+        for (Row &row : rows) {
+            const QString key = keyOfRow(row);
+            const auto found = existing.constFind(key);
+            const bool named = !row.fields[Name1].isEmpty();
+            if (named && (options.duplicatesAsNew || found == existing.cend())) {
+                const QString values[] = {withoutLineBreaks(row.fields[Name1]),
+                                          withoutLineBreaks(row.fields[Name2]),
+                                          withoutLineBreaks(storedZipCode(row.fields[ZipCode])),
+                                          withoutLineBreaks(row.area.prefecture),
+                                          withoutLineBreaks(row.area.city),
+                                          withoutLineBreaks(row.fields[Location]),
+                                          withoutLineBreaks(row.fields[Building]),
+                                          withoutLineBreaks(row.fields[Tel]),
+                                          row.fields[Notes]};
+                for (int i = 0; i < int(std::size(values)); ++i)
+                    insert.bindText(i + 1, values[i]);
+                insert.step();
+                insert.reset();
+                row.id = QString::number(address.lastInsertRowId());
+                if (found == existing.cend())
+                    existing.insert(key, row.id);
+                ++result.destinationsAdded;
+            } else if (found != existing.cend()) {
+                row.id = found.value();
+                ++result.destinationsFound;
+            } else {
+                ++result.rowsWithoutName;
+            }
+            step();
+        }
+    }
+
+    const QString kind = QString::number(options.edition);
+    QSet<QString> withSettings;
+    {
+        SQLiteStatement query(address,
+                              QStringLiteral("SELECT userid FROM memberitem WHERE kind=?"));
+        query.bindText(1, kind);
+        while (query.step())
+            withSettings.insert(query.columnText(0).toString());
+    }
+    SQLiteStatement update(address, QStringLiteral("UPDATE memberitem SET uriage=?,itemname1=?,"
+                                                   "itemname2=?,itemname3=?,itemname4=?,daibiki=?,"
+                                                   "hoken=?,NOTES='' WHERE userID=? and kind=?"));
+    SQLiteStatement insert(
+        address, QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,uriage,"
+                                "itemname1,itemname2,itemname3,itemname4,itemname5,"
+                                "arrivedate,timeselect,daibiki,num,kg,charge,hoken,NOTES) "
+                                "VALUES(?,?,?,?,?,?,?,?,'','','',?,'','','',?,'')"));
+    for (const Row &row : rows) {
+        step();
+        if (row.id.isEmpty())
+            continue;
+        const QString &id = row.id;
+        const QString amount = withoutLineBreaks(row.fields[Amount]);
+        const QString cod = options.edition == 30 ? amount : QString();
+        const QString insured = options.edition == 40 ? amount : QString();
+        QStringList items;
+        for (int field = Item1; field <= Item4; ++field)
+            items.append(withoutLineBreaks(row.fields[field]));
+        const bool carriesSettings =
+            !amount.isEmpty() ||
+            std::any_of(items.begin(), items.end(), [](const QString &v) { return !v.isEmpty(); });
+        if (withSettings.contains(id)) {
+            // A row without items or amount (the program's own export, an
+            // address list) leaves the destination's settings as they are.
+            if (!carriesSettings)
+                continue;
+            const QString values[] = {amount, items[0], items[1], items[2], items[3],
+                                      cod,    insured,  id,       kind};
+            for (int i = 0; i < int(std::size(values)); ++i)
+                update.bindText(i + 1, values[i]);
+            update.step();
+            update.reset();
+            ++result.settingsReplaced;
+        } else {
+            const QString values[] = {id,       kind,     options.senderId, amount, items[0],
+                                      items[1], items[2], items[3],         cod,    insured};
+            for (int i = 0; i < int(std::size(values)); ++i)
+                insert.bindText(i + 1, values[i]);
+            insert.step();
+            insert.reset();
+            withSettings.insert(id);
+            ++result.settingsAdded;
+        }
+    }
+}
+
 } // namespace
 
 CsvImport::CsvImport(const QString &addressDbPath, const QString &membersDbPath)
@@ -94,103 +199,26 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
             progress(++done, total);
     };
 
-    SQLiteDatabase address(mAddressDbPath);
-    {
-        QHash<QString, QString> existing = idsByPerson(address);
-        address.beginTransaction();
-        SQLiteStatement insert(address,
-                               QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
-                                              "LOCATION,BUILDING,TEL,NOTES) "
-                                              "VALUES(?,?,?,?,?,?,?,?,?)"));
-        for (Row &row : rows) {
-            const QString key = keyOfRow(row);
-            const auto found = existing.constFind(key);
-            const bool named = !row.fields[Name1].isEmpty();
-            if (named && (options.duplicatesAsNew || found == existing.cend())) {
-                const QString values[] = {withoutLineBreaks(row.fields[Name1]),
-                                          withoutLineBreaks(row.fields[Name2]),
-                                          withoutLineBreaks(storedZipCode(row.fields[ZipCode])),
-                                          withoutLineBreaks(row.area.prefecture),
-                                          withoutLineBreaks(row.area.city),
-                                          withoutLineBreaks(row.fields[Location]),
-                                          withoutLineBreaks(row.fields[Building]),
-                                          withoutLineBreaks(row.fields[Tel]),
-                                          row.fields[Notes]};
-                for (int i = 0; i < int(std::size(values)); ++i)
-                    insert.bindText(i + 1, values[i]);
-                insert.step();
-                insert.reset();
-                row.id = QString::number(address.lastInsertRowId());
-                if (found == existing.cend())
-                    existing.insert(key, row.id);
-                ++result.destinationsAdded;
-            } else if (found != existing.cend()) {
-                row.id = found.value();
-                ++result.destinationsFound;
-            } else {
-                ++result.rowsWithoutName;
-            }
-            step();
-        }
+    try {
+        // No restore replaces the files while they take the import.
+        const DatabaseUseLock inUse(QFileInfo(mAddressDbPath).absolutePath(),
+                                    DatabaseUseLock::Mode::Shared, DatabaseUseLock::UsualWait);
+        if (!inUse.held())
+            throw SQLiteException(QStringLiteral("The database files are being restored"),
+                                  SQLITE_BUSY)
+                .withFile(mAddressDbPath);
+        // Both files through one connection in one transaction: the destinations
+        // and their settings are stored together or not at all.
+        SQLiteDatabase address(mAddressDbPath);
+        address.execSQL(QStringLiteral("ATTACH DATABASE ? AS members"), {mMembersDbPath});
+        address.beginWriteTransaction();
+        storeRows(address, rows, options, step, result);
         address.commit();
+    } catch (const SQLiteException &error) {
+        // Closing the connection has rolled back whatever it wrote.
+        result = Result{};
+        result.failure = QStringLiteral("取り込みできませんでした。何も登録していません。\r\n") +
+                         DatabaseTrouble::message(error);
     }
-
-    const QString kind = QString::number(options.edition);
-    SQLiteDatabase members(mMembersDbPath);
-    QSet<QString> withSettings;
-    {
-        SQLiteStatement query(members,
-                              QStringLiteral("SELECT userid FROM memberitem WHERE kind=?"));
-        query.bindText(1, kind);
-        while (query.step())
-            withSettings.insert(query.columnText(0).toString());
-    }
-    members.beginTransaction();
-    SQLiteStatement update(members, QStringLiteral("UPDATE memberitem SET uriage=?,itemname1=?,"
-                                                   "itemname2=?,itemname3=?,itemname4=?,daibiki=?,"
-                                                   "hoken=?,NOTES='' WHERE userID=? and kind=?"));
-    SQLiteStatement insert(
-        members, QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,uriage,"
-                                "itemname1,itemname2,itemname3,itemname4,itemname5,"
-                                "arrivedate,timeselect,daibiki,num,kg,charge,hoken,NOTES) "
-                                "VALUES(?,?,?,?,?,?,?,?,'','','',?,'','','',?,'')"));
-    for (const Row &row : rows) {
-        step();
-        if (row.id.isEmpty())
-            continue;
-        const QString &id = row.id;
-        const QString amount = withoutLineBreaks(row.fields[Amount]);
-        const QString cod = options.edition == 30 ? amount : QString();
-        const QString insured = options.edition == 40 ? amount : QString();
-        QStringList items;
-        for (int field = Item1; field <= Item4; ++field)
-            items.append(withoutLineBreaks(row.fields[field]));
-        const bool carriesSettings =
-            !amount.isEmpty() ||
-            std::any_of(items.begin(), items.end(), [](const QString &v) { return !v.isEmpty(); });
-        if (withSettings.contains(id)) {
-            // A row without items or amount (the program's own export, an
-            // address list) leaves the destination's settings as they are.
-            if (!carriesSettings)
-                continue;
-            const QString values[] = {amount, items[0], items[1], items[2], items[3],
-                                      cod,    insured,  id,       kind};
-            for (int i = 0; i < int(std::size(values)); ++i)
-                update.bindText(i + 1, values[i]);
-            update.step();
-            update.reset();
-            ++result.settingsReplaced;
-        } else {
-            const QString values[] = {id,       kind,     options.senderId, amount, items[0],
-                                      items[1], items[2], items[3],         cod,    insured};
-            for (int i = 0; i < int(std::size(values)); ++i)
-                insert.bindText(i + 1, values[i]);
-            insert.step();
-            insert.reset();
-            withSettings.insert(id);
-            ++result.settingsAdded;
-        }
-    }
-    members.commit();
     return result;
 }

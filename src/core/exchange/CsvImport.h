@@ -15,11 +15,11 @@
 // two addresses are two destinations. A row without a name adds none.
 //
 // Every row is checked before anything is written, so a value too long stops
-// the import with nothing of it stored. The destinations are then added in one
-// transaction on the address file, and the settings written in one transaction
-// on the members file. Values are bound, so a name like "O'Hara" is stored and
-// found as typed. Database errors raise SQLiteException; the pass that failed
-// leaves nothing behind.
+// the import with nothing of it stored. The destinations and their settings
+// are then written in one transaction over both files, which waits for a file
+// another program holds as any write does: an import is stored whole or not
+// at all, so a retry after a failure cannot add anything twice. Values are
+// bound, so a name like "O'Hara" is stored and found as typed.
 class CsvImport
 {
 public:
@@ -36,6 +36,9 @@ public:
     {
         // The message that refused a row; nothing was written then.
         std::optional<QString> refusal;
+        // Why the files did not take the import ("何も登録していません" and
+        // the file's trouble); nothing was written then.
+        std::optional<QString> failure;
         // The refused row's number in the user's file when its line carries
         // one, else its line in the temporary file; 1-based.
         int refusedLine = 0;

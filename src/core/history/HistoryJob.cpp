@@ -1,6 +1,8 @@
 #include "history/HistoryJob.h"
 
 #include "app/Session.h"
+#include "store/DatabaseTrouble.h"
+#include "store/DatabaseUseLock.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
 
@@ -14,28 +16,6 @@ const QString InsertSql = QStringLiteral(
     "itemname5,arrivedate,timeselect,number,daibiki,num,kg,charge,hoken,notes,snamae1,szipcode,"
     "saddress1,saddress2,stel,sfax,snumber1,snumber2,snumber3,paynotes) VALUES(?,?,?,?,?,?,?,?,"
     "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-
-// Why the members file refused the rows, in the user's words, by SQLite's result code.
-QString reason(int code)
-{
-    switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return QStringLiteral("送付履歴のファイルを他のプログラムが使用しています。");
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_AUTH:
-        return QStringLiteral(
-            "送付履歴のファイルに書き込めません（読み取り専用か、書き込みの権限がありません）。");
-    case SQLITE_FULL:
-        return QStringLiteral("ディスクに空きがなく、送付履歴のファイルに書き込めません。");
-    default:
-        return QStringLiteral(
-                   "送付履歴のファイルが記録を受け付けませんでした（SQLite エラー %1）。")
-            .arg(code);
-    }
-}
 
 } // namespace
 
@@ -70,6 +50,7 @@ void HistoryJob::abandon()
     mInTransaction = false;
     // Closing rolls back a transaction of the job's own.
     mOwn.reset();
+    mInUse.reset();
 }
 
 void HistoryJob::add(const QVariantList &row)
@@ -79,6 +60,13 @@ void HistoryJob::add(const QVariantList &row)
         return;
     try {
         if (!mInTransaction) {
+            mInUse = std::make_unique<DatabaseUseLock>(mSession.folders().database,
+                                                       DatabaseUseLock::Mode::Shared,
+                                                       DatabaseUseLock::UsualWait);
+            // A restore that is putting other files in place: the rows wait no longer.
+            if (!mInUse->held())
+                throw SQLiteException(QStringLiteral("The database files are being restored"),
+                                      SQLITE_BUSY);
             // Room for a long job's rows in memory, so the transaction does not
             // spill to the file, syncing its journal each time, before the commit.
             database()->execSQL(QStringLiteral("PRAGMA cache_size = -16384"));
@@ -102,6 +90,7 @@ bool HistoryJob::commit()
             database()->commit();
             mInTransaction = false;
             mOwn.reset();
+            mInUse.reset();
             mRows = 0;
             return true;
         } catch (const SQLiteException &error) {
@@ -110,7 +99,7 @@ bool HistoryJob::commit()
     }
     // Rolled back before the caller's message, so nothing stays locked behind it.
     abandon();
-    mFailure = QStringLiteral("送信記録の登録に失敗しました\r\n") + reason(mFailedCode) +
-               QStringLiteral("\r\n") + mSession.folders().membersDbPath();
+    mFailure = QStringLiteral("送信記録の登録に失敗しました\r\n") +
+               DatabaseTrouble::message(mFailedCode, mSession.folders().membersDbPath());
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class DatabaseUseLock;
 class Session;
 class SQLiteDatabase;
 
@@ -40,6 +41,9 @@ private:
 
     Session &mSession;
     SQLiteDatabase *mShared;
+    // Held from the first row to the commit, so no restore swaps the file
+    // the rows are going into.
+    std::unique_ptr<DatabaseUseLock> mInUse;
     std::unique_ptr<SQLiteDatabase> mOwn;
     bool mInTransaction = false;
     int mRows = 0;

@@ -58,7 +58,9 @@ constexpr int LastClearedSlot = 120;
 } // namespace
 
 WaybillComposer::Batch::Batch(WaybillComposer &composer)
-    : mComposer(composer)
+    : mInUse(composer.mSession.folders().database, DatabaseUseLock::Mode::Shared,
+             DatabaseUseLock::UsualWait)
+    , mComposer(composer)
 {
     composer.mAddressDb =
         std::make_unique<SQLiteDatabase>(composer.mSession.folders().addressDbPath());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/DatabaseUseLock.h"
 #include "waybill/CompositionOptions.h"
 
 #include <QHash>
@@ -22,6 +23,7 @@ class WaybillComposer
 public:
     // Keeps the address and members files open while it lives, for a run of
     // compositions such as a batch print; otherwise each query opens its file.
+    // No restore replaces the files meanwhile.
     class Batch
     {
     public:
@@ -31,6 +33,7 @@ public:
         Batch &operator=(const Batch &) = delete;
 
     private:
+        DatabaseUseLock mInUse;
         WaybillComposer &mComposer;
     };
 

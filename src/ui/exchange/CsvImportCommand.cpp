@@ -140,6 +140,10 @@ void CsvImportCommand::importTempFile()
                 QStringLiteral("\r\n（CSVファイルの%1行目）").arg(result.refusedLine));
         return;
     }
+    if (result.failure) {
+        dialogs.messageBox(QStringLiteral("確認"), *result.failure);
+        return;
+    }
     const ImportTempFile::LeftOut leftOut = ImportTempFile::readLeftOut(
         mSession.folders().confFolder() + u'/' + ImportTempFile::leftOutFileName());
     dialogs.messageBox(QStringLiteral("確認"), summary(result, leftOut));

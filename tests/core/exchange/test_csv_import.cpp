@@ -6,6 +6,9 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +160,46 @@ TEST_F(CsvImportTest, ARefusedRowLeavesTheWholeImportUnwritten)
     EXPECT_FALSE(import({fits + ",,,,,,,,,,,,,,"}).refusal);
     EXPECT_EQ(import({"x,,,," + QString(61, u'市') + ",,,,,,,,,,"}).refusal,
               QStringLiteral("[取込を中止しました]市区が長すぎます。"));
+}
+
+TEST_F(CsvImportTest, AnImportIsStoredWholeOrNotAtAllWhileAnotherProgramHoldsTheMembersFile)
+{
+    const QStringList lines = {"山田,太郎,,,,,,,,300,りんご,,,,",
+                               "佐藤,花子,,,,,,,,500,みかん,,,,"};
+    const QStringList stored = {"1|20|7|300|りんご|||", "2|20|7|500|みかん|||"};
+
+    // Held past the wait: nothing of either file is stored, and the message says so.
+    {
+        SQLiteDatabase other(members());
+        other.beginWriteTransaction();
+        other.execSQL(QStringLiteral("INSERT INTO items(namae) VALUES('他のプログラム')"));
+        const auto result = import(lines);
+        ASSERT_TRUE(result.failure);
+        EXPECT_TRUE(result.failure->startsWith(
+            QStringLiteral("取り込みできませんでした。何も登録していません。\r\n"
+                           "データベースファイルを他のプログラムが使用しています。")))
+            << result.failure->toStdString();
+        EXPECT_TRUE(result.failure->contains(members())) << result.failure->toStdString();
+        EXPECT_EQ(result.destinationsAdded, 0);
+        EXPECT_TRUE(addresses().isEmpty());
+    }
+    EXPECT_TRUE(settings().isEmpty());
+
+    // Released within the wait: the import waits for it and stores everything,
+    // once, though it is the retry of the failed one.
+    std::thread other([this] {
+        SQLiteDatabase database(members());
+        database.beginWriteTransaction();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        database.commit();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto result = import(lines);
+    other.join();
+    EXPECT_FALSE(result.failure);
+    EXPECT_EQ(result.destinationsAdded, 2);
+    EXPECT_EQ(addresses().size(), 2);
+    EXPECT_EQ(settings(), stored);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ TEST(HistoryRecorder, RefusedRowIsReportedInOneMessage)
     EXPECT_EQ(
         desk.dialogs.shown().at(0).text,
         QStringLiteral("送信記録の登録に失敗しました\r\n"
-                       "送付履歴のファイルが記録を受け付けませんでした（SQLite エラー 1）。\r\n") +
+                       "送付履歴のファイルが処理を受け付けませんでした（SQLite エラー 1）。\r\n") +
             desk.session.folders().membersDbPath());
 }
 

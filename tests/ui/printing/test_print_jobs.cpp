@@ -268,7 +268,8 @@ TEST_F(PrintJobsTest, HistoryWaitsForAnotherProgramsLockAndNamesTheLabelsItMisse
 
     const QString failure =
         QStringLiteral("送信記録の登録に失敗しました\r\n"
-                       "送付履歴のファイルを他のプログラムが使用しています。\r\n") +
+                       "送付履歴のファイルを他のプログラムが使用しています。\r\n"
+                       "そのプログラムを閉じてから、もう一度お試しください。\r\n") +
         mFolders.membersDbPath() + QStringLiteral("\r\n\r\n");
     FileLock lock(mFolders.membersDbPath(), "BEGIN IMMEDIATE");
     ASSERT_TRUE(lock.held());
