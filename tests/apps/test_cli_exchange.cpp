@@ -53,14 +53,18 @@ TEST(CliExchange, BackupExportAndRestoreTheUsersData)
     };
     rename(QStringLiteral("夜の宛先"));
 
+    // A folder that does not exist yet is made; each night's backup gets a
+    // dated folder of its own inside it.
     const QString backup = files.filePath(QStringLiteral("nightly"));
-    ASSERT_TRUE(QDir().mkpath(backup));
     CliResult run = runCli(home.path(), {QStringLiteral("backup"), backup});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QStringLiteral("orvanel-cli backup")));
     run = runCli(home.path(), {QStringLiteral("backup"), backup});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("指定されたファイルは既に存在します")));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList nights = QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(nights.size(), 2);
+    for (const QString &night : nights)
+        EXPECT_TRUE(night.startsWith(QStringLiteral("orvanel-backup-"))) << night.toStdString();
 
     const QString destinations = files.filePath(QStringLiteral("destinations.csv"));
     const QString senders = files.filePath(QStringLiteral("senders.csv"));

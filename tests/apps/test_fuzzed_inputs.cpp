@@ -1,10 +1,13 @@
 #include "app/UserSettings.h"
 #include "app/WindowPlacement.h"
+#include "exchange/BackupFiles.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvReader.h"
+#include "exchange/DatabaseRestore.h"
 #include "exchange/ImportMapping.h"
 #include "exchange/ImportRowCheck.h"
 #include "exchange/ImportTempFile.h"
+#include "exchange/SQLiteFileCopy.h"
 #include "render/PrinterSettingsFile.h"
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
@@ -29,9 +32,10 @@
 #include <random>
 #include <utility>
 
-// Seeded mutants of the shipped forms, a waybill file and the settings files go
-// through the readers and the renderer: a bad file may be refused, but must not
-// crash, hang or reach undefined behaviour (the sanitizer build checks that).
+// Seeded mutants of the shipped forms, a waybill file, the settings files and
+// a backup go through the readers, the renderer and the restore: a bad file
+// may be refused, but must not crash, hang or reach undefined behaviour (the
+// sanitizer build checks that).
 // Inputs that once failed are kept in fixtures/fuzz.
 namespace {
 
@@ -349,6 +353,56 @@ TEST(FuzzedInputs, MutatedCsvFilesReadOrAreRefusedAndEveryImportedRowIsCounted)
         EXPECT_EQ(result.destinationsAdded + result.destinationsFound + result.rowsWithoutName,
                   lines.size());
         EXPECT_EQ(destinationCount(address), before + result.destinationsAdded);
+    }
+}
+
+// A restore takes a damaged backup whole or not at all: either it refuses
+// and the live files keep every byte, or the files it put in place pass the
+// full check themselves.
+TEST(FuzzedInputs, MutatedBackupsAreRefusedOrRestoreWhole)
+{
+    QTemporaryDir dir;
+    const QString live = dir.filePath(QStringLiteral("live"));
+    const QString good = dir.filePath(QStringLiteral("good"));
+    const QString backup = dir.filePath(QStringLiteral("backup"));
+    for (const QString &folder : {live, good, backup})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QList<BackupFile> &files = BackupFile::all();
+    for (const QString &folder : {live, good}) {
+        createAddressDb(folder + u'/' + files[0].name);
+        createMembersDb(folder + u'/' + files[1].name);
+    }
+    {
+        SQLiteDatabase address(good + u'/' + files[0].name);
+        SQLiteDatabase members(good + u'/' + files[1].name);
+        for (int id = 1; id <= 200; ++id) {
+            address.execSQL(QStringLiteral("INSERT INTO address(NAMAE1,notes) VALUES(?,?)"),
+                            {QStringLiteral("宛先%1").arg(id), QString(40, u'x')});
+            members.execSQL(QStringLiteral("INSERT INTO memberitem(userid,kind,itemname1) "
+                                           "VALUES(?,20,'品')"),
+                            {id});
+        }
+    }
+    const QByteArray originals[] = {contentOf(good + u'/' + files[0].name),
+                                    contentOf(good + u'/' + files[1].name)};
+
+    Mutator mutate(27);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const int damaged = mutate.below(2);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(
+                TextFile::writeWhole(backup + u'/' + files[i].name,
+                                     i == damaged ? mutate.bytes(originals[i]) : originals[i]));
+        const QByteArray before[] = {contentOf(live + u'/' + files[0].name),
+                                     contentOf(live + u'/' + files[1].name)};
+        if (DatabaseRestore::restore(live, backup).isEmpty()) {
+            for (const BackupFile &file : files)
+                EXPECT_EQ(SQLiteFileCopy::problem(live + u'/' + file.name, file.tables), QString());
+        } else {
+            EXPECT_EQ(contentOf(live + u'/' + files[0].name), before[0]);
+            EXPECT_EQ(contentOf(live + u'/' + files[1].name), before[1]);
+        }
     }
 }
 

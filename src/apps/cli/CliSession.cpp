@@ -29,7 +29,11 @@ const EditionInfo *CliSession::editionFor(const QString &code)
 void CliSession::prepare()
 {
     folders().prepare();
-    if (DatabaseFiles::prepare(folders()).zipDbMissing)
+    const DatabaseFiles::Status status = DatabaseFiles::prepare(folders());
+    // Said on standard error at once: it matters whatever the command then does.
+    if (!status.restoreNote.isEmpty())
+        error(QString(status.restoreNote).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    if (status.zipDbMissing)
         mDialogs.messageBox(QStringLiteral("確認"),
                             QStringLiteral("郵便番号データベースがありません"));
 }

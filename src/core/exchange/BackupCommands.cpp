@@ -19,25 +19,32 @@ bool backup(Dialogs &dialogs, const AppFolders &folders)
         dialogs.folderName(QStringLiteral("保存先にフォルダを選択してください"), QString());
     if (folder.isEmpty())
         return false;
-    if (const QString error = DatabaseBackup::backup(folders.database, folder); !error.isEmpty()) {
-        dialogs.messageBox(Notice, error);
+    const DatabaseBackup::Result result = DatabaseBackup::backup(folders.database, folder);
+    if (!result.error.isEmpty()) {
+        dialogs.messageBox(Notice, result.error);
         return false;
     }
-    dialogs.messageBox(Notice, QStringLiteral("バックアップしました。"));
+    dialogs.messageBox(Notice, QStringLiteral("バックアップしました。\r\n") + result.folder);
     return true;
 }
 
 bool restore(Dialogs &dialogs, const AppFolders &folders, const std::function<void()> &reload)
 {
-    const QString folder = dialogs.folderName(
+    const QString chosen = dialogs.folderName(
         QStringLiteral("バックアップファイルの保存先フォルダを選択してください"), QString());
-    if (folder.isEmpty())
+    if (chosen.isEmpty())
         return false;
+    const QString folder = DatabaseRestore::backupFolderIn(chosen);
     if (const QString problem = DatabaseRestore::problem(folder); !problem.isEmpty()) {
         dialogs.messageBox(Notice, problem);
         return false;
     }
+    // A backup found inside the chosen folder is named, so the user sees which one it is.
+    const QString which = folder == chosen ? QString()
+                                           : QStringLiteral("次のバックアップを使います。\r\n") +
+                                                 folder + QStringLiteral("\r\n\r\n");
     const QString question =
+        which +
         QStringLiteral("バックアップファイルで上書きします。現在のデータは上書きされます。\r\n"
                        "実行してもよろしいですか？");
     if (!dialogs.confirmOkCancel(Notice, question))

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "store/DatabaseSchema.h"
+
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 // The database files a backup holds: the address file (destinations and
 // senders) and the members file (settings per destination, history, phrases),
@@ -10,7 +11,7 @@
 struct BackupFile
 {
     QString name;
-    QStringList tables;
+    QList<TableDefinition> tables;
 
     static const QList<BackupFile> &all();
 };

@@ -3,40 +3,53 @@
 #include "exchange/BackupFiles.h"
 #include "exchange/SQLiteFileCopy.h"
 
+#include <QDir>
 #include <QFile>
-#include <QStringList>
+#include <QFileInfo>
+
+namespace {
+
+// A new folder for this backup; a second backup in the same minute takes "-2".
+QString newFolder(const QString &chosenFolder, const QDateTime &now)
+{
+    const QString base = chosenFolder + u'/' + DatabaseBackup::FolderPrefix +
+                         now.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    QDir dir;
+    for (int n = 1; n < 1000; ++n) {
+        const QString folder = n == 1 ? base : base + u'-' + QString::number(n);
+        if (!QFileInfo::exists(folder) && dir.mkdir(folder))
+            return folder;
+    }
+    return {};
+}
+
+} // namespace
 
 namespace DatabaseBackup {
 
-QString backup(const QString &databaseFolder, const QString &backupFolder)
+Result backup(const QString &databaseFolder, const QString &chosenFolder, const QDateTime &now)
 {
-    for (const BackupFile &file : BackupFile::all()) {
-        if (QFile::exists(backupFolder + u'/' + file.name))
-            return QStringLiteral("指定されたファイルは既に存在します");
-    }
+    const QString failed = QStringLiteral("バックアップできませんでした。\r\n");
+    if (!QDir().mkpath(chosenFolder))
+        return {{}, failed + QStringLiteral("フォルダを作れません。\r\n") + chosenFolder};
+    const QString folder = newFolder(chosenFolder, now);
+    if (folder.isEmpty())
+        return {{}, failed + QStringLiteral("フォルダを作れません。\r\n") + chosenFolder};
 
-    QStringList written;
-    QString error;
     for (const BackupFile &file : BackupFile::all()) {
-        const QString target = backupFolder + u'/' + file.name;
+        const QString target = folder + u'/' + file.name;
         // Copied under a working name and renamed when whole, so a file of the
         // right name is always a complete copy.
         const QString part = target + QStringLiteral(".part");
-        QFile::remove(part);
-        error = SQLiteFileCopy::onlineCopy(databaseFolder + u'/' + file.name, part);
-        if (error.isEmpty() && !QFile::rename(part, target)) {
-            QFile::remove(part);
+        QString error = SQLiteFileCopy::onlineCopy(databaseFolder + u'/' + file.name, part);
+        if (error.isEmpty() && !QFile::rename(part, target))
             error = QStringLiteral("%1 を保存できませんでした。").arg(target);
+        if (!error.isEmpty()) {
+            QDir(folder).removeRecursively();
+            return {{}, failed + error};
         }
-        if (!error.isEmpty())
-            break;
-        written.append(target);
     }
-    if (error.isEmpty())
-        return {};
-    for (const QString &path : written)
-        QFile::remove(path);
-    return QStringLiteral("バックアップできませんでした。\r\n") + error;
+    return {folder, {}};
 }
 
 } // namespace DatabaseBackup

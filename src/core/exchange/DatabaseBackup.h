@@ -1,14 +1,24 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
-// Copies the live database files into a backup folder under their own names.
-// A folder that already holds either file is refused before anything is
-// copied, so one backup never overwrites another.
+// Copies the live database files into a new folder named after the time,
+// "orvanel-backup-2026-12-13-0930", inside the chosen folder (made when
+// missing), so one backup never meets another.
 namespace DatabaseBackup {
 
-// Empty on success, otherwise the message for the user. A failure leaves no
-// file of this backup behind.
-QString backup(const QString &databaseFolder, const QString &backupFolder);
+inline const QString FolderPrefix = QStringLiteral("orvanel-backup-");
+
+struct Result
+{
+    QString folder; // the backup's own folder, on success
+    QString error;  // the message for the user, on failure
+};
+
+// A failure leaves nothing of this backup behind; a kill part way leaves an
+// incomplete folder that later backups and restores pass by.
+Result backup(const QString &databaseFolder, const QString &chosenFolder,
+              const QDateTime &now = QDateTime::currentDateTime());
 
 } // namespace DatabaseBackup

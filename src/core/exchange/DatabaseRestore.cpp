@@ -1,98 +1,84 @@
 #include "exchange/DatabaseRestore.h"
 
 #include "exchange/BackupFiles.h"
+#include "exchange/DatabaseBackup.h"
 #include "exchange/SQLiteFileCopy.h"
+#include "store/DatabaseUseLock.h"
+#include "store/RestoreSwap.h"
 
+#include <QDir>
 #include <QFile>
-#include <QList>
+#include <QSaveFile>
 
 namespace {
 
-// What SQLite may keep beside a database file; moved with it so a journal of
-// the old data can never be played onto the restored file.
-const QString Companions[] = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
-                              QStringLiteral("-shm")};
-
-const QString Incoming = QStringLiteral(".restore");
-const QString Outgoing = QStringLiteral(".before");
-
-struct Move
+QStringList fileNames()
 {
-    QString from;
-    QString to;
-};
+    QStringList names;
+    for (const BackupFile &file : BackupFile::all())
+        names.append(file.name);
+    return names;
+}
 
-// Renames one after the other, undoing every rename done when one fails.
-class Renames
+bool holdsBackup(const QString &folder)
 {
-public:
-    bool move(const QString &from, const QString &to)
-    {
-        if (!QFile::rename(from, to))
+    for (const BackupFile &file : BackupFile::all()) {
+        if (!QFile::exists(folder + u'/' + file.name))
             return false;
-        mDone.append({from, to});
-        return true;
     }
-    void undo()
-    {
-        while (!mDone.isEmpty()) {
-            const Move last = mDone.takeLast();
-            QFile::rename(last.to, last.from);
-        }
-    }
-
-private:
-    QList<Move> mDone;
-};
+    return true;
+}
 
 QString brokenMessage(const QString &path, const QString &problem)
 {
     return QStringLiteral("バックアップファイルを使えません。\r\n%1\r\n%2").arg(path, problem);
 }
 
-QString copyBeside(const QString &backupFolder, const QString &databaseFolder,
-                   const BackupFile &file)
+// Copies the file whole to a new file, synced to the disk before it gets its name.
+bool copyFile(const QString &source, const QString &target)
 {
-    const QString source = backupFolder + u'/' + file.name;
-    const QString copy = databaseFolder + u'/' + file.name + Incoming;
-    QFile::remove(copy);
-    if (!QFile::copy(source, copy) || QFile(copy).size() != QFile(source).size())
+    QFile from(source);
+    QSaveFile to(target);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly))
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 20);
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+            return false;
+    }
+    return to.commit();
+}
+
+// The live file's copy beside it, checked again where it lies.
+QString copyBeside(const QString &backupFolder, const RestoreSwap &swap, const BackupFile &file)
+{
+    const QString copy = swap.incoming(file.name);
+    if (!copyFile(backupFolder + u'/' + file.name, copy))
         return QStringLiteral("%1 をコピーできませんでした。").arg(copy);
     if (const QString problem = SQLiteFileCopy::problem(copy, file.tables); !problem.isEmpty())
         return brokenMessage(copy, problem);
     return {};
 }
 
-bool swapIn(const QString &databaseFolder)
-{
-    Renames renames;
-    for (const BackupFile &file : BackupFile::all()) {
-        const QString live = databaseFolder + u'/' + file.name;
-        for (const QString &companion : Companions) {
-            if (QFile::exists(live + companion) &&
-                !renames.move(live + companion, live + Outgoing + companion)) {
-                renames.undo();
-                return false;
-            }
-        }
-    }
-    for (const BackupFile &file : BackupFile::all()) {
-        const QString live = databaseFolder + u'/' + file.name;
-        if (!renames.move(live + Incoming, live)) {
-            renames.undo();
-            return false;
-        }
-    }
-    for (const BackupFile &file : BackupFile::all()) {
-        for (const QString &companion : Companions)
-            QFile::remove(databaseFolder + u'/' + file.name + Outgoing + companion);
-    }
-    return true;
-}
-
 } // namespace
 
 namespace DatabaseRestore {
+
+QString backupFolderIn(const QString &chosenFolder)
+{
+    if (holdsBackup(chosenFolder))
+        return chosenFolder;
+    // The dated names sort by time.
+    const QStringList folders = QDir(chosenFolder)
+                                    .entryList({DatabaseBackup::FolderPrefix + u'*'}, QDir::Dirs,
+                                               QDir::Name | QDir::Reversed);
+    for (const QString &folder : folders) {
+        const QString path = chosenFolder + u'/' + folder;
+        if (holdsBackup(path))
+            return path;
+    }
+    return chosenFolder;
+}
 
 QString problem(const QString &backupFolder)
 {
@@ -109,22 +95,39 @@ QString problem(const QString &backupFolder)
     return {};
 }
 
-QString restore(const QString &databaseFolder, const QString &backupFolder)
+QString restore(const QString &databaseFolder, const QString &backupFolder,
+                std::chrono::milliseconds waitForWork)
 {
     if (const QString found = problem(backupFolder); !found.isEmpty())
         return found;
-    QString error;
+    const QString failed = QStringLiteral("リストアできませんでした。\r\n");
+    const DatabaseUseLock alone(databaseFolder, DatabaseUseLock::Mode::Alone, waitForWork);
+    if (!alone.held())
+        return failed + QStringLiteral("印刷か取り込みが実行中です。"
+                                       "終わってから、もう一度お試しください。");
+    RestoreSwap swap(databaseFolder, fileNames());
+    if (swap.recover() == RestoreSwap::Outcome::Failed)
+        return failed + RestoreSwap::outcomeText(RestoreSwap::Outcome::Failed);
     for (const BackupFile &file : BackupFile::all()) {
-        error = copyBeside(backupFolder, databaseFolder, file);
-        if (!error.isEmpty())
-            break;
+        if (const QString error = copyBeside(backupFolder, swap, file); !error.isEmpty()) {
+            swap.recover(); // throws the copies away
+            return failed + error;
+        }
     }
-    if (error.isEmpty() && !swapIn(databaseFolder))
-        error =
-            QStringLiteral("データベースファイルを置き換えられませんでした。\r\n") + databaseFolder;
-    for (const BackupFile &file : BackupFile::all())
-        QFile::remove(databaseFolder + u'/' + file.name + Incoming);
-    return error.isEmpty() ? QString() : QStringLiteral("リストアできませんでした。\r\n") + error;
+    if (swap.run())
+        return {};
+    switch (swap.recover()) {
+    case RestoreSwap::Outcome::Finished:
+        return {};
+    case RestoreSwap::Outcome::Failed:
+        return failed +
+               QStringLiteral("データベースファイルを置き換えきれませんでした。"
+                              "次に起動したときに続きを行います。\r\n") +
+               databaseFolder;
+    default:
+        return failed + QStringLiteral("データベースファイルを置き換えられませんでした。\r\n") +
+               databaseFolder;
+    }
 }
 
 } // namespace DatabaseRestore

@@ -56,11 +56,31 @@ bool column(Connection &connection, const char *sql, const QString &value, QStri
     return true;
 }
 
+// Each column of the table as "name type", in order.
+bool columns(Connection &connection, const QString &table, QStringList &found, QString &error)
+{
+    return column(connection, "SELECT name || ' ' || type FROM pragma_table_info(?) ORDER BY cid",
+                  table, found, error);
+}
+
+// The columns of the table as its creation statement makes them.
+QStringList createdColumns(const TableDefinition &table)
+{
+    Connection memory;
+    QStringList found;
+    QString error;
+    if (open(memory, QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) &&
+        sqlite3_exec(memory.db, table.creation.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+            SQLITE_OK)
+        columns(memory, table.name, found, error);
+    return found;
+}
+
 } // namespace
 
 namespace SQLiteFileCopy {
 
-QString problem(const QString &path, const QStringList &tables)
+QString problem(const QString &path, const QList<TableDefinition> &tables)
 {
     if (!QFile::exists(path))
         return QStringLiteral("ファイルがありません。");
@@ -79,18 +99,21 @@ QString problem(const QString &path, const QStringList &tables)
     if (QFileInfo(path).size() < pageCount.value(0).toLongLong() * pageSize.value(0).toLongLong())
         return QStringLiteral("ファイルが途中で切れています。");
     QStringList check;
-    if (!column(connection, "PRAGMA quick_check", QString(), check, error))
+    // The first few faults say enough; a damaged index can have thousands.
+    if (!column(connection, "PRAGMA integrity_check(3)", QString(), check, error))
         return error;
     if (check != QStringList{QStringLiteral("ok")})
         return check.join(u'\n');
 
-    for (const QString &table : tables) {
+    for (const TableDefinition &table : tables) {
         QStringList found;
-        if (!column(connection, "SELECT name FROM sqlite_master WHERE type='table' AND name=?",
-                    table, found, error))
+        if (!columns(connection, table.name, found, error))
             return error;
         if (found.isEmpty())
-            return QStringLiteral("テーブル %1 がありません。").arg(table);
+            return QStringLiteral("テーブル %1 がありません。").arg(table.name);
+        if (found != createdColumns(table))
+            return QStringLiteral("テーブル %1 の列がこのプログラムのものと違います。")
+                .arg(table.name);
     }
     return {};
 }

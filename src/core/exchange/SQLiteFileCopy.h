@@ -1,16 +1,20 @@
 #pragma once
 
+#include "store/DatabaseSchema.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // Whole-file work on SQLite databases that no other part of the program has
 // open: checking that a file is a sound database with given tables, and
 // copying a database that may be in use.
 namespace SQLiteFileCopy {
 
-// Empty when the file is an SQLite database that reads through without damage
-// and has every table; otherwise what is wrong. The file is only read.
-QString problem(const QString &path, const QStringList &tables);
+// Empty when the file is an SQLite database that passes SQLite's full
+// integrity check (every page, record and index entry) and has every table
+// with exactly the columns, names and declared types, that the program
+// creates; otherwise what is wrong. The file is only read.
+QString problem(const QString &path, const QList<TableDefinition> &tables);
 
 // Copies the database at source into target, a new file, through SQLite's
 // online backup: the copy is a consistent database even while another

@@ -87,11 +87,11 @@ bool hasTable(SQLiteDatabase &database, const QString &name)
 }
 
 // Creates the table unless the file has it; true when it was created.
-bool createTable(SQLiteDatabase &database, const QString &name, const char16_t *creation)
+bool createTable(SQLiteDatabase &database, const QString &name, const QString &creation)
 {
     if (hasTable(database, name))
         return false;
-    database.execSQL(QString::fromUtf16(creation));
+    database.execSQL(creation);
     return true;
 }
 
@@ -101,11 +101,13 @@ void createAddressDb(const QString &path)
 {
     SQLiteDatabase database(path);
     database.beginTransaction();
-    createTable(database, QStringLiteral("address"), AddressTable);
-    if (createTable(database, QStringLiteral("company"), CompanyTable)) {
-        for (int i = 1; i <= 4; ++i)
-            database.execSQL(QStringLiteral("INSERT INTO company(NAMAE1) VALUES(?)"),
-                             {QStringLiteral("会社名%1").arg(i)});
+    for (const TableDefinition &table : addressTables()) {
+        // A new sender table starts with four sample senders.
+        if (createTable(database, table.name, table.creation) && table.name == u"company") {
+            for (int i = 1; i <= 4; ++i)
+                database.execSQL(QStringLiteral("INSERT INTO company(NAMAE1) VALUES(?)"),
+                                 {QStringLiteral("会社名%1").arg(i)});
+        }
     }
     database.commit();
 }
@@ -114,10 +116,28 @@ void createMembersDb(const QString &path)
 {
     SQLiteDatabase database(path);
     database.beginTransaction();
-    createTable(database, QStringLiteral("ordersheet"), OrdersheetTable);
-    createTable(database, QStringLiteral("sender"), SenderTable);
-    createTable(database, QStringLiteral("orderitem"), OrderitemTable);
-    createTable(database, QStringLiteral("items"), ItemsTable);
-    createTable(database, QStringLiteral("memberitem"), MemberitemTable);
+    for (const TableDefinition &table : membersTables())
+        createTable(database, table.name, table.creation);
     database.commit();
+}
+
+const QList<TableDefinition> &addressTables()
+{
+    static const QList<TableDefinition> tables = {
+        {QStringLiteral("address"), QString::fromUtf16(AddressTable)},
+        {QStringLiteral("company"), QString::fromUtf16(CompanyTable)},
+    };
+    return tables;
+}
+
+const QList<TableDefinition> &membersTables()
+{
+    static const QList<TableDefinition> tables = {
+        {QStringLiteral("ordersheet"), QString::fromUtf16(OrdersheetTable)},
+        {QStringLiteral("sender"), QString::fromUtf16(SenderTable)},
+        {QStringLiteral("orderitem"), QString::fromUtf16(OrderitemTable)},
+        {QStringLiteral("items"), QString::fromUtf16(ItemsTable)},
+        {QStringLiteral("memberitem"), QString::fromUtf16(MemberitemTable)},
+    };
+    return tables;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Create the tables of the address file (address, company with four sample
@@ -8,3 +9,12 @@
 // SQLiteException; the creation of one file is all or nothing.
 void createAddressDb(const QString &path);
 void createMembersDb(const QString &path);
+
+// The tables a file of the program has, each with the statement that creates it.
+struct TableDefinition
+{
+    QString name;
+    QString creation;
+};
+const QList<TableDefinition> &addressTables();
+const QList<TableDefinition> &membersTables();

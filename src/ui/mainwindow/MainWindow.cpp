@@ -774,7 +774,10 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::prepareDatabases()
 {
     reportErrors(mDialogs, [this] {
-        if (DatabaseFiles::prepare(mSession.folders()).zipDbMissing)
+        const DatabaseFiles::Status status = DatabaseFiles::prepare(mSession.folders());
+        if (!status.restoreNote.isEmpty())
+            mDialogs.messageBox(QStringLiteral("確認"), status.restoreNote);
+        if (status.zipDbMissing)
             mDialogs.messageBox(QStringLiteral("確認"),
                                 QStringLiteral("郵便番号データベースがありません"));
     });

@@ -3,15 +3,22 @@
 #include "app/AppFolders.h"
 #include "app/ScriptedDialogs.h"
 #include "exchange/BackupCommands.h"
+#include "exchange/DatabaseBackup.h"
+#include "exchange/DatabaseRestore.h"
 #include "exchange/SQLiteFileCopy.h"
+#include "store/DatabaseFiles.h"
 #include "store/DatabaseSchema.h"
+#include "store/DatabaseUseLock.h"
+#include "store/RestoreSwap.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,37 +73,91 @@ protected:
         return BackupCommands::backup(dialogs, mFolders);
     }
 
+    // A members file whose pages are each sound but whose index of memberitem
+    // holds other keys than the table: the index page of a twin file with
+    // other values, laid over the file's own.
+    QByteArray membersWithDamagedIndex() const
+    {
+        QByteArray files[2];
+        QString indexPage;
+        for (int kind : {20, 30}) {
+            const QString path = mDir.filePath(QStringLiteral("index%1.db3").arg(kind));
+            createMembersDb(path);
+            SQLiteDatabase database(path);
+            for (int id = 1; id <= 40; ++id)
+                database.execSQL(QStringLiteral("INSERT INTO memberitem(userid,kind) VALUES(?,?)"),
+                                 {id, kind});
+            indexPage = database
+                            .getTable(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE "
+                                                     "name='sqlite_autoindex_memberitem_1'"))
+                            .fieldAsString(0);
+            files[kind == 30] = fileBytes(path);
+        }
+        constexpr int PageSize = 4096;
+        const qsizetype at = (indexPage.toInt() - 1) * PageSize;
+        return files[0].replace(at, PageSize, files[1].mid(at, PageSize));
+    }
+
     QTemporaryDir mDir;
     AppFolders mFolders;
 };
 
-TEST_F(BackupRestoreTest, BackupCopiesBothFilesAndNeverOverwritesAnEarlierOne)
+TEST_F(BackupRestoreTest, EachBackupGoesIntoANewDatedFolderInsideTheChosenOne)
 {
-    const QString target = folder(QStringLiteral("backup"));
-    ScriptedDialogs dialogs;
-    ASSERT_TRUE(backupInto(target, dialogs));
-    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("バックアップしました。"));
-    EXPECT_EQ(dialogs.shown().first().heading,
-              QStringLiteral("保存先にフォルダを選択してください"));
-    EXPECT_EQ(destinationName(target), QStringLiteral("今の宛先"));
-    EXPECT_EQ(SQLiteFileCopy::problem(target + u'/' + MembersFile, {QStringLiteral("memberitem")}),
+    // The chosen folder does not exist yet: it is made.
+    const QString chosen = mDir.filePath(QStringLiteral("nightly/backups"));
+    const QDateTime at(QDate(2026, 12, 13), QTime(9, 30));
+    const DatabaseBackup::Result first = DatabaseBackup::backup(mFolders.database, chosen, at);
+    ASSERT_EQ(first.error, QString());
+    EXPECT_EQ(first.folder, chosen + QStringLiteral("/orvanel-backup-2026-12-13-0930"));
+    EXPECT_EQ(destinationName(first.folder), QStringLiteral("今の宛先"));
+    EXPECT_EQ(SQLiteFileCopy::problem(first.folder + u'/' + MembersFile, membersTables()),
               QString());
 
-    // A second backup into the same folder changes nothing there.
+    // A second backup in the same minute goes beside it and changes nothing there.
     SQLiteDatabase(mFolders.database + u'/' + AddressFile)
         .execSQL(QStringLiteral("UPDATE address SET NAMAE1='後の宛先'"));
-    const QByteArray before = fileBytes(target + u'/' + AddressFile);
-    dialogs.clearShown();
-    EXPECT_FALSE(backupInto(target, dialogs));
-    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("指定されたファイルは既に存在します"));
-    EXPECT_EQ(fileBytes(target + u'/' + AddressFile), before);
-    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 2);
+    const QByteArray before = fileBytes(first.folder + u'/' + AddressFile);
+    const DatabaseBackup::Result second = DatabaseBackup::backup(mFolders.database, chosen, at);
+    ASSERT_EQ(second.error, QString());
+    EXPECT_EQ(second.folder, first.folder + QStringLiteral("-2"));
+    EXPECT_EQ(destinationName(second.folder), QStringLiteral("後の宛先"));
+    EXPECT_EQ(fileBytes(first.folder + u'/' + AddressFile), before);
 
-    // Only the members file there: still refused, and no address file appears.
-    const QString half = folder(QStringLiteral("half"));
-    QFile::copy(target + u'/' + MembersFile, half + u'/' + MembersFile);
-    EXPECT_FALSE(backupInto(half, dialogs));
-    EXPECT_FALSE(QFile::exists(half + u'/' + AddressFile));
+    // Through the command: the message names the new folder.
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(backupInto(chosen, dialogs));
+    EXPECT_EQ(dialogs.shown().first().heading,
+              QStringLiteral("保存先にフォルダを選択してください"));
+    const QString text = dialogs.shown().last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("バックアップしました。\r\n") + chosen +
+                                QStringLiteral("/orvanel-backup-")))
+        << text.toStdString();
+    EXPECT_EQ(QDir(chosen).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 3);
+}
+
+TEST_F(BackupRestoreTest, ABackupKilledBetweenItsFilesBlocksNeitherBackupNorRestore)
+{
+    const QString chosen = folder(QStringLiteral("backups"));
+    const QDateTime at(QDate(2026, 12, 13), QTime(9, 30));
+    ASSERT_EQ(DatabaseBackup::backup(mFolders.database, chosen, at).error, QString());
+    // What a kill while the members file was being copied leaves: a newer
+    // folder with the address file and part of the members file.
+    const QString killed = chosen + QStringLiteral("/orvanel-backup-2026-12-13-0931");
+    QDir().mkpath(killed);
+    QFile::copy(mFolders.database + u'/' + AddressFile, killed + u'/' + AddressFile);
+    QFile::copy(mFolders.database + u'/' + MembersFile,
+                killed + u'/' + MembersFile + QStringLiteral(".part"));
+
+    const DatabaseBackup::Result next =
+        DatabaseBackup::backup(mFolders.database, chosen, at.addSecs(60));
+    ASSERT_EQ(next.error, QString());
+    EXPECT_EQ(next.folder, killed + QStringLiteral("-2"));
+    // The newest complete backup is the one a restore offers.
+    EXPECT_EQ(DatabaseRestore::backupFolderIn(chosen), next.folder);
+    QDir(next.folder).removeRecursively();
+    EXPECT_EQ(DatabaseRestore::backupFolderIn(chosen),
+              chosen + QStringLiteral("/orvanel-backup-2026-12-13-0930"));
 }
 
 TEST_F(BackupRestoreTest, BackupTakenWhileAnotherConnectionWritesIsAConsistentDatabase)
@@ -117,15 +178,13 @@ TEST_F(BackupRestoreTest, BackupTakenWhileAnotherConnectionWritesIsAConsistentDa
     });
     pagesWritten.get_future().wait();
 
-    const QString target = folder(QStringLiteral("backup"));
-    ScriptedDialogs dialogs;
-    const bool done = backupInto(target, dialogs);
+    const DatabaseBackup::Result backup =
+        DatabaseBackup::backup(mFolders.database, folder(QStringLiteral("backup")));
     writer.join();
-    ASSERT_TRUE(done) << dialogs.shownTexts().join(u'|').toStdString();
+    ASSERT_EQ(backup.error, QString());
+    const QString target = backup.folder;
 
-    EXPECT_EQ(SQLiteFileCopy::problem(target + u'/' + AddressFile,
-                                      {QStringLiteral("address"), QStringLiteral("company")}),
-              QString());
+    EXPECT_EQ(SQLiteFileCopy::problem(target + u'/' + AddressFile, addressTables()), QString());
     // The backup waited for the transaction and holds all of it.
     SQLiteTable count = SQLiteDatabase(target + u'/' + AddressFile)
                             .getTable(QStringLiteral("SELECT count(*) FROM address"));
@@ -171,20 +230,50 @@ TEST_F(BackupRestoreTest, UnusableBackupFoldersLeaveTheLiveFilesByteIdentical)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
+    // The files hold their texts in UTF-16, as the program makes them.
+    const auto edited = [](QByteArray bytes, const char *from, const char *to) {
+        const auto utf16 = [](const char *text) {
+            const QString string = QString::fromLatin1(text);
+            return QByteArray(reinterpret_cast<const char *>(string.utf16()), string.size() * 2);
+        };
+        EXPECT_TRUE(bytes.contains(utf16(from))) << from;
+        return bytes.replace(utf16(from), utf16(to));
+    };
+    const QString other = folder(QStringLiteral("other"));
+    SQLiteDatabase(other + u'/' + AddressFile).execSQL(QStringLiteral("CREATE TABLE address(x)"));
+    SQLiteDatabase(other + u'/' + AddressFile).execSQL(QStringLiteral("CREATE TABLE company(y)"));
+    const char *const unusable = "バックアップファイルを使えません。";
     const struct
     {
         const char *name;
         QByteArray address; // nothing: no file
         QByteArray members;
         const char *message;
+        const char *reason;
     } cases[] = {
-        {"address only", goodAddress, {}, "データベースファイルが見つかりません。\r\n"},
-        {"members only", {}, goodMembers, "データベースファイルが見つかりません。\r\n"},
-        {"not a database", "住所録です\r\n", goodMembers, "バックアップファイルを使えません。"},
-        {"truncated", goodAddress, goodMembers.left(goodMembers.size() - 1024),
-         "バックアップファイルを使えません。"},
-        {"members file given as address file", goodMembers, goodMembers,
-         "バックアップファイルを使えません。"},
+        {"damaged index", goodAddress, membersWithDamagedIndex(), unusable,
+         "row 1 missing from index sqlite_autoindex_memberitem_1"},
+        {"damaged table text", edited(goodAddress, "TABLE company(", "TABLE company["), goodMembers,
+         unusable, "malformed database schema (company)"},
+        {"tables without the program's columns", fileBytes(other + u'/' + AddressFile), goodMembers,
+         unusable, "テーブル address の列がこのプログラムのものと違います。"},
+        {"one column of another type", edited(goodAddress, "KIND INTEGER", "KIND INTEGEX"),
+         goodMembers, unusable, "テーブル address の列がこのプログラムのものと違います。"},
+        {"address only",
+         goodAddress,
+         {},
+         "データベースファイルが見つかりません。\r\n",
+         "membersXe2.db3"},
+        {"members only",
+         {},
+         goodMembers,
+         "データベースファイルが見つかりません。\r\n",
+         "addressXe2.db3"},
+        {"not a database", "住所録です\r\n", goodMembers, unusable, "file is not a database"},
+        {"truncated", goodAddress, goodMembers.left(goodMembers.size() - 1024), unusable,
+         "ファイルが途中で切れています。"},
+        {"members file given as address file", goodMembers, goodMembers, unusable,
+         "テーブル address がありません。"},
     };
     const QByteArray liveAddress = live(AddressFile);
     const QByteArray liveMembers = live(MembersFile);
@@ -206,6 +295,8 @@ TEST_F(BackupRestoreTest, UnusableBackupFoldersLeaveTheLiveFilesByteIdentical)
         EXPECT_EQ(dialogs.shown().at(1).heading, Notice);
         EXPECT_TRUE(dialogs.shown().at(1).text.startsWith(QString::fromUtf8(c.message)))
             << dialogs.shown().at(1).text.toStdString();
+        EXPECT_TRUE(dialogs.shown().at(1).text.contains(QString::fromUtf8(c.reason)))
+            << dialogs.shown().at(1).text.toStdString();
         EXPECT_EQ(live(AddressFile), liveAddress);
         EXPECT_EQ(live(MembersFile), liveMembers);
     }
@@ -225,9 +316,9 @@ TEST_F(BackupRestoreTest, CancelledQuestionOrFailedSwapLeavesTheLiveFilesByteIde
     EXPECT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(live(AddressFile), liveAddress);
 
-    // The members file cannot be moved aside: the address file, already
-    // moved aside, goes back.
-    QDir().mkpath(mFolders.database + u'/' + MembersFile + QStringLiteral(".before"));
+    // The members file's copy cannot be written beside it: the address file's
+    // copy, already made, is thrown away and nothing live is touched.
+    QDir().mkpath(mFolders.database + u'/' + MembersFile + QStringLiteral(".restore"));
     dialogs.queueAnswer(backup);
     dialogs.queueAnswer(true);
     EXPECT_FALSE(BackupCommands::restore(dialogs, mFolders, {}));
@@ -237,6 +328,97 @@ TEST_F(BackupRestoreTest, CancelledQuestionOrFailedSwapLeavesTheLiveFilesByteIde
     EXPECT_EQ(live(MembersFile), liveMembers);
     EXPECT_EQ(QDir(mFolders.database).entryList(QDir::Files),
               (QStringList{AddressFile, MembersFile}));
+}
+
+TEST_F(BackupRestoreTest, AKillAtAnyStepOfTheSwapLeavesTheOldOrTheNewFilesWholeAtTheNextStart)
+{
+    const QString backup = folder(QStringLiteral("backup"));
+    makeDatabases(backup, QStringLiteral("保存した宛先"));
+    const QByteArray oldFiles[] = {live(AddressFile), live(MembersFile)};
+    const QByteArray newFiles[] = {fileBytes(backup + u'/' + AddressFile),
+                                   fileBytes(backup + u'/' + MembersFile)};
+    const QStringList names = {AddressFile, MembersFile};
+    const auto putBack = [&](const QByteArray(&files)[2]) {
+        for (int i = 0; i < 2; ++i) {
+            QFile file(mFolders.database + u'/' + names[i]);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(files[i]);
+        }
+    };
+    const auto onDisk = [&] {
+        return std::vector<QByteArray>{live(AddressFile), live(MembersFile)};
+    };
+
+    RestoreSwap swap(mFolders.database, names);
+    const std::vector<QByteArray> before(std::begin(oldFiles), std::end(oldFiles));
+    const std::vector<QByteArray> after(std::begin(newFiles), std::end(newFiles));
+    // Killed while copying (a copy cut short, no marker), then before each step.
+    for (int stop = -1; stop < swap.stepCount(); ++stop) {
+        SCOPED_TRACE(stop);
+        putBack(oldFiles);
+        QFile::copy(backup + u'/' + AddressFile, swap.incoming(AddressFile));
+        if (stop < 0) {
+            QFile(swap.incoming(AddressFile)).resize(2048);
+        } else {
+            QFile::copy(backup + u'/' + MembersFile, swap.incoming(MembersFile));
+            ASSERT_EQ(swap.run(stop), false);
+        }
+        // A journal beside the old file goes with it.
+        QFile journal(mFolders.database + u'/' + AddressFile + QStringLiteral("-journal"));
+        if (stop >= 1 && QFile::exists(swap.incoming(AddressFile)))
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.close();
+
+        const QString note = DatabaseFiles::prepare(mFolders).restoreNote;
+        const bool finished = stop >= 1;
+        EXPECT_EQ(onDisk(), finished ? after : before);
+        EXPECT_TRUE(note.contains(finished ? QStringLiteral("最後まで行いました")
+                                           : QStringLiteral("取り消しました")))
+            << note.toStdString();
+        EXPECT_EQ(QDir(mFolders.database).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral(".in-use.lock"), AddressFile, MembersFile}));
+        // A start with nothing left over says nothing, and the next restore runs.
+        EXPECT_EQ(DatabaseFiles::prepare(mFolders).restoreNote, QString());
+        EXPECT_EQ(DatabaseRestore::restore(mFolders.database, backup), QString());
+    }
+}
+
+TEST_F(BackupRestoreTest, ARestoreWaitsForPrintsAndImportsOfAnyCopyOrRefuses)
+{
+    const QString backup = folder(QStringLiteral("backup"));
+    makeDatabases(backup, QStringLiteral("保存した宛先"));
+    const QByteArray liveAddress = live(AddressFile);
+
+    // A print or import that goes on past the wait: refused, nothing touched.
+    {
+        const DatabaseUseLock printing(mFolders.database, DatabaseUseLock::Mode::Shared, {});
+        ASSERT_TRUE(printing.held());
+        const QString error =
+            DatabaseRestore::restore(mFolders.database, backup, std::chrono::milliseconds(200));
+        EXPECT_EQ(error, QStringLiteral("リストアできませんでした。\r\n印刷か取り込みが実行中です。"
+                                        "終わってから、もう一度お試しください。"));
+        EXPECT_EQ(live(AddressFile), liveAddress);
+    }
+
+    // One that ends within the wait: its last row is in the file before the
+    // restore replaces it, never written into a file already swapped out.
+    std::promise<void> started;
+    std::atomic<bool> written = false;
+    std::thread printing([&] {
+        const DatabaseUseLock inUse(mFolders.database, DatabaseUseLock::Mode::Shared, {});
+        SQLiteDatabase members(mFolders.database + u'/' + MembersFile);
+        started.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        members.execSQL(QStringLiteral("INSERT INTO sender(namae1) VALUES('印刷中')"));
+        written = true;
+    });
+    started.get_future().wait();
+    const QString error = DatabaseRestore::restore(mFolders.database, backup);
+    EXPECT_TRUE(written);
+    printing.join();
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(destinationName(mFolders.database), QStringLiteral("保存した宛先"));
+    EXPECT_EQ(live(MembersFile), fileBytes(backup + u'/' + MembersFile));
 }
 
 } // namespace

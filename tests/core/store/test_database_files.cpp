@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QStringList tableTexts(const QString &path)
@@ -234,6 +236,48 @@ TEST_F(DatabaseFilesPreparation, ExistingFilesAreUsedAsTheyAre)
     EXPECT_EQ(count(mFolders.addressDbPath(), QStringLiteral("address")), QStringLiteral("1;"));
     EXPECT_EQ(count(mFolders.zipDbPath(), QStringLiteral("mine")), QStringLiteral("0;"));
     EXPECT_EQ(tableTexts(mFolders.membersDbPath()).size(), 5);
+}
+
+TEST_F(DatabaseFilesPreparation, AFileLeftWithoutTablesByAnInterruptedFirstStartIsRebuilt)
+{
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &)> leave;
+    } cases[] = {
+        {"zero length", [&](const QString &path) { write(path, {}); }},
+        {"zero length with a journal beside",
+         [&](const QString &path) {
+             write(path, {});
+             write(path + QStringLiteral("-journal"), QByteArray(512, '\0'));
+         }},
+        {"a database without tables",
+         [](const QString &path) {
+             SQLiteDatabase(path).execSQL(QStringLiteral("PRAGMA user_version = 3"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(mFolders.addressDbPath());
+        QFile::remove(mFolders.membersDbPath());
+        c.leave(mFolders.addressDbPath());
+        c.leave(mFolders.membersDbPath());
+        DatabaseFiles::prepare(mFolders);
+        EXPECT_EQ(count(mFolders.addressDbPath(), QStringLiteral("company")), QStringLiteral("4;"));
+        EXPECT_EQ(tableTexts(mFolders.membersDbPath()).size(), 5);
+    }
+
+    // A file SQLite cannot read is damage to restore, never something to overwrite.
+    write(mFolders.addressDbPath(), "住所録です");
+    EXPECT_NO_THROW(DatabaseFiles::prepare(mFolders));
+    QFile file(mFolders.addressDbPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("住所録です"));
 }
 
 } // namespace

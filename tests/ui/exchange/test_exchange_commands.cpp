@@ -102,7 +102,8 @@ TEST_F(ExchangeCommandsTest, RestoreReloadsBothListsAndABackupCanBeTakenWhileOpe
     QDir().mkpath(second);
     mDialogs.queueAnswer(second);
     trigger("ActionBackup");
-    EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("バックアップしました。"));
+    EXPECT_TRUE(
+        mDialogs.shownTexts().last().startsWith(QStringLiteral("バックアップしました。\r\n")));
 }
 
 } // namespace

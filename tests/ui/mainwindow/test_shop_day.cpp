@@ -166,7 +166,8 @@ TEST_P(ShopDay, FromAnEmptyDataHomeToTheNextMorning)
             EXPECT_TRUE(exported.contains(name)) << name.toStdString();
         mDialogs.queueAnswer(mOut.path());
         trigger(window, "ActionBackup");
-        EXPECT_EQ(mDialogs.shownTexts().last(), QStringLiteral("バックアップしました。"));
+        EXPECT_TRUE(
+            mDialogs.shownTexts().last().startsWith(QStringLiteral("バックアップしました。\r\n")));
 
         // A destination typed by mistake goes away with the restore.
         addDestination(window, QStringLiteral("間違い"), QStringLiteral("港区"));
