@@ -85,6 +85,9 @@ QString DatabaseTrouble::message(int sqliteCode, const QString &path, const QStr
 
 QString DatabaseTrouble::message(const SQLiteException &error)
 {
+    // A fault the database layer found itself, not one a file reported.
+    if (error.code() == 0)
+        return error.message();
     return message(error.code(), error.file(), error.message());
 }
 

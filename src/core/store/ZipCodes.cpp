@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace {
 
 // A missing file would be created empty by opening it.
@@ -14,7 +16,9 @@ void requireFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         throw SQLiteException(
-            QStringLiteral("Failed to open database \"%1\" : file not found").arg(path));
+            QStringLiteral("Failed to open database \"%1\" : file not found").arg(path),
+            SQLITE_CANTOPEN)
+            .withFile(path);
 }
 
 QString likePattern(const QString &text)
