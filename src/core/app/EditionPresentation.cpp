@@ -306,10 +306,12 @@ void addIdentity(EditionPresentation &p)
     p.shownControl = QString::fromLatin1(controls[index]);
     // Editions 20 and 30 load their picture into the hidden payment-slip control.
     p.pictureControl = p.edition <= 30 ? QString::fromLatin1(controls[0]) : p.shownControl;
-    const QString edit =
-        p.edition == 10 ? QStringLiteral("払込取扱票編集") : QStringLiteral("送り状編集");
+    const QString form = p.edition == 10 ? QStringLiteral("払込取扱票") : QStringLiteral("送り状");
+    const QString edit = form + QStringLiteral("編集");
     p.captions.append({QStringLiteral("N25"), edit});
     p.captions.append({QStringLiteral("Button1"), edit});
+    p.captions.append({QStringLiteral("previewHint"),
+                       QStringLiteral("印刷プレビュー  %1をダブルクリックで編集").arg(form)});
 }
 
 } // namespace

@@ -48,6 +48,8 @@ UserSettings UserSettings::fromLines(const QStringList &lines, UserSettings sett
             settings.fixKingaku = value;
         else if (key == QStringLiteral("[COPYS]"))
             settings.copies = strToIntDef(value, 1);
+        else if (key == QStringLiteral("[PAPER]"))
+            settings.paper = strToIntDef(value, settings.paper);
         for (int i = 0; i < settings.items.size(); ++i) {
             if (key == QStringLiteral("[ITEM%1]").arg(i + 1))
                 settings.items[i] = value;
@@ -72,6 +74,8 @@ QStringList UserSettings::toLines() const
     lines.append(QStringLiteral("[COPYS]=%1").arg(copies));
     for (const Flag &flag : Flags)
         lines.append(QString::fromLatin1(flag.key) + u'=' + boolText(this->*flag.member));
+    if (paper >= 0)
+        lines.append(QStringLiteral("[PAPER]=%1").arg(paper));
     return lines;
 }
 

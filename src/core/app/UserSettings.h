@@ -16,6 +16,7 @@ struct UserSettings
     bool itemFix = false;
     bool yenMark = false;
     bool rirekiWrite = false; // true: do not record printed labels
+    int paper = -1;           // the paper variant last chosen; -1: none kept (not written)
 
     // Applies the file's lines over `defaults`, the controls' current state. A
     // missing or unreadable file leaves them as they are.

@@ -7,13 +7,14 @@ namespace {
 struct HelpAddress
 {
     int edition;
-    const char *online; // below the vendor's site
+    const char *online; // below the vendor's site; nullptr: the site has no page for it
 };
 
-// Every edition with help, and where its online help lives. Edition 60 has none.
+// Every edition with help, and where its online help lives. Edition 60 has
+// only the installed page.
 constexpr HelpAddress HelpAddresses[] = {
     {10, "help/tamsel/"}, {20, "help/orbeni/"}, {30, "help/vindra/"},
-    {40, "help/draymo/"}, {50, "help/quenlo/"},
+    {40, "help/draymo/"}, {50, "help/quenlo/"}, {60, nullptr},
 };
 
 const HelpAddress *helpAddress(int edition)
@@ -33,8 +34,9 @@ VendorPages VendorPages::forEdition(const EditionInfo &edition, const QString &i
     pages.homePage = site;
     if (const HelpAddress *address = helpAddress(edition.code)) {
         pages.offlineHelp = installFolder + u'/' + edition.helpPage();
-        pages.onlineHelp =
-            site.isEmpty() ? pages.offlineHelp : site + QString::fromLatin1(address->online);
+        if (address->online)
+            pages.onlineHelp =
+                site.isEmpty() ? pages.offlineHelp : site + QString::fromLatin1(address->online);
     }
     pages.productPage = site.isEmpty() ? pages.offlineHelp : site + QStringLiteral("products/");
     return pages;

@@ -670,9 +670,10 @@ void MainWindow::runShowSequence()
         mPrinter.DevModeLoadFromFile(mSession.folders().printerSettingsFile(), mDialogs);
     readPrinterMetrics();
 
-    ControlSettings::apply(UserSettings::read(mSession.folders().settingsFile(),
-                                              ControlSettings::read(*mPrintSettings, *mToolStrip)),
-                           *mPrintSettings, *mToolStrip);
+    const UserSettings settings = UserSettings::read(
+        mSession.folders().settingsFile(), ControlSettings::read(*mPrintSettings, *mToolStrip));
+    ControlSettings::apply(settings, *mPrintSettings, *mToolStrip);
+    restorePaper(settings.paper);
     prepareDatabases();
     reportErrors(mDialogs, [this] { mSenders->dataRead(); });
     openDefaultStyle();
@@ -783,6 +784,17 @@ void MainWindow::prepareDatabases()
     });
 }
 
+// An edition with paper variants starts on the paper chosen last.
+void MainWindow::restorePaper(int variant)
+{
+    const QString file = PaperVariants::styleFile(variant);
+    QAbstractButton *button = mToolStrip->paperGroup()->button(variant);
+    if (!mPaperVariants.offered() || file.isEmpty() || !button)
+        return;
+    button->setChecked(true);
+    mSession.styleName = file;
+}
+
 void MainWindow::openDefaultStyle()
 {
     mStyle->newStyle();
@@ -841,6 +853,9 @@ void MainWindow::formClose()
 {
     mStyle->save();
     const QString path = mSession.folders().settingsFile();
-    if (!ControlSettings::read(*mPrintSettings, *mToolStrip).write(path))
+    UserSettings settings = ControlSettings::read(*mPrintSettings, *mToolStrip);
+    if (mPaperVariants.offered())
+        settings.paper = mToolStrip->paperGroup()->checkedId();
+    if (!settings.write(path))
         tellNotSaved(QStringLiteral("印刷設定"), path);
 }

@@ -89,6 +89,7 @@ private:
     // Saves the placement in every case; false when closing must wait.
     bool closeQuery();
     void formClose();
+    void restorePaper(int variant);
     void loadPlacement();
     void savePlacement() const;
     void tellNotSaved(const QString &what, const QString &path) const;

@@ -42,6 +42,7 @@ PreviewPane::PreviewPane(Session &session, StyleRenderer &renderer, Dialogs &dia
     auto *headerLayout = new QHBoxLayout(header);
     // On a narrow screen the hint and the sender's name are cut, never the buttons.
     auto *hint = new ElidedLabel;
+    hint->setObjectName(QStringLiteral("previewHint"));
     hint->setText(QStringLiteral("印刷プレビュー  送り状をダブルクリックで編集"));
     headerLayout->addWidget(hint);
     auto *edit = new QPushButton(QStringLiteral("送り状編集"));

@@ -10,7 +10,6 @@
 
 #include "ui_ZipGuideDialog.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,8 +90,6 @@ void ZipGuideDialog::search()
             return;
         }
     }
-    QElapsedTimer timer;
-    timer.start();
     reportErrors(mDialogs, [&] {
         ZipRecords records = zipSearch(mZipDbPath, text);
         QTableView *grid = mUi->StringGrid1;
@@ -100,7 +97,9 @@ void ZipGuideDialog::search()
         mModel->setRecords(std::move(records));
         grid->setUpdatesEnabled(true);
     });
-    mPanels[0]->setText(QStringLiteral("クエリ時間 = %1ms").arg(timer.elapsed()));
+    const int found = mModel->rowCount();
+    mPanels[0]->setText(found > 0 ? QStringLiteral("%1件").arg(found)
+                                  : QStringLiteral("該当する住所はありません"));
 }
 
 void ZipGuideDialog::importIfMissing()
@@ -129,8 +128,7 @@ void ZipGuideDialog::importIfMissing()
         return;
     }
     reportErrors(mDialogs, [&] { createZipIndex(mZipDbPath); });
-    mPanels[0]->setText(QStringLiteral("INSERT数 = %1").arg(result.rows));
-    mPanels[1]->setText(QStringLiteral("総INSERT時間 = %1ms").arg(result.elapsedMs));
+    mPanels[1]->setText(QStringLiteral("%1件を取り込みました").arg(result.rows));
     search();
 }
 

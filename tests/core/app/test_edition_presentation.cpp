@@ -34,6 +34,8 @@ TEST(EditionPresentation, Captions)
     } cases[] = {
         {10, "N25", "払込取扱票編集"},
         {20, "Button1", "送り状編集"},
+        {10, "previewHint", "印刷プレビュー  払込取扱票をダブルクリックで編集"},
+        {40, "previewHint", "印刷プレビュー  送り状をダブルクリックで編集"},
         {10, "companylist", "加入者名"},
         {30, "Button5", "ご依頼主検索"},
         {50, "companylist", "荷送人"},

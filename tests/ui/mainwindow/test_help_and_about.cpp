@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -21,7 +22,8 @@ namespace {
 struct HelpCase
 {
     const char *exe;
-    const char *helpFolder; // empty: the edition has no help
+    const char *helpFolder; // the installed help page's folder
+    bool onlineHelp;        // false: the site has no page for the edition
 };
 
 class HelpCommandsPerEdition : public ::testing::TestWithParam<HelpCase>
@@ -35,7 +37,7 @@ protected:
 };
 
 // Every help-menu command goes to the desktop through the shell; the edition
-// without help has its help commands greyed and opens nothing.
+// without a page on the site has its online help greyed, and opens nothing by it.
 TEST_P(HelpCommandsPerEdition, OpenTheEditionsPagesAndTheFolders)
 {
     const HelpCase &c = GetParam();
@@ -46,20 +48,19 @@ TEST_P(HelpCommandsPerEdition, OpenTheEditionsPagesAndTheFolders)
         action->trigger();
         return action->isEnabled();
     };
-    const bool hasHelp = *c.helpFolder != 0;
     const QString offline =
         install + QStringLiteral("/help/%1/index.html").arg(QString::fromLatin1(c.helpFolder));
+    ASSERT_TRUE(QFileInfo::exists(offline));
 
-    EXPECT_EQ(trigger("ActionHelp"), hasHelp);
-    EXPECT_EQ(trigger("ActionHelpoffline"), hasHelp);
+    EXPECT_EQ(trigger("ActionHelp"), c.onlineHelp);
+    EXPECT_TRUE(trigger("ActionHelpoffline"));
     EXPECT_TRUE(trigger("ActionProgrmDir"));
     EXPECT_TRUE(trigger("ActionWorkdir"));
     QStringList expected;
-    if (hasHelp) {
-        // This build names no vendor site, so online help is the installed page too.
-        expected << QStringLiteral("open ") + offline << QStringLiteral("open ") + offline;
-    }
-    expected << QStringLiteral("explore ") + install
+    // This build names no vendor site, so online help is the installed page too.
+    if (c.onlineHelp)
+        expected << QStringLiteral("open ") + offline;
+    expected << QStringLiteral("open ") + offline << QStringLiteral("explore ") + install
              << QStringLiteral("explore ") + window.session().folders().work;
     EXPECT_EQ(mShell.requests(), expected);
     EXPECT_TRUE(mDialogs.shown().isEmpty()) << "no message in any edition";
@@ -71,9 +72,12 @@ TEST_P(HelpCommandsPerEdition, OpenTheEditionsPagesAndTheFolders)
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, HelpCommandsPerEdition,
-    ::testing::Values(HelpCase{"tamsel_xe2", "tamsel"}, HelpCase{"orbeni_xe2", "orbeni"},
-                      HelpCase{"vindra_xe2", "vindra"}, HelpCase{"draymo_xe2", "draymo"},
-                      HelpCase{"quenlo_xe2", "quenlo"}, HelpCase{"ferrowe_xe2", ""}));
+    ::testing::Values(HelpCase{"tamsel_xe2", "tamsel", true},
+                      HelpCase{"orbeni_xe2", "orbeni", true},
+                      HelpCase{"vindra_xe2", "vindra", true},
+                      HelpCase{"draymo_xe2", "draymo", true},
+                      HelpCase{"quenlo_xe2", "quenlo", true},
+                      HelpCase{"ferrowe_xe2", "ferrowe", false}));
 
 // A desktop without a browser or file manager: the command, or the about
 // box's link, says what it could not open instead of doing nothing.
@@ -125,10 +129,11 @@ TEST(VendorPages, OnlineHelpOnTheSiteOrElseTheInstalledPage)
     EXPECT_TRUE(offline.homePage.isEmpty());
     EXPECT_EQ(offline.productPage, offline.offlineHelp);
 
-    const VendorPages none =
-        VendorPages::forEdition(Editions::byCode(60), QStringLiteral("/opt/o"), {});
-    EXPECT_TRUE(none.onlineHelp.isEmpty());
-    EXPECT_TRUE(none.offlineHelp.isEmpty());
+    // Edition 60 ships its own page but has none on the site.
+    const VendorPages installedOnly = VendorPages::forEdition(
+        Editions::byCode(60), QStringLiteral("/opt/o"), QStringLiteral("https://v.jp/"));
+    EXPECT_TRUE(installedOnly.onlineHelp.isEmpty());
+    EXPECT_EQ(installedOnly.offlineHelp, QStringLiteral("/opt/o/help/ferrowe/index.html"));
 }
 
 TEST(VersionBlock, KeysWithoutValueAreSkippedAndTheVersionLineIsPadded)

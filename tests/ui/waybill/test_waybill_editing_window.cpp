@@ -269,6 +269,26 @@ TEST_F(PaperWindow, ChoosingAPaperSavesThePreviousOneAndShowsTheFields)
     EXPECT_TRUE(mDialogs.shown().isEmpty()) << mDialogs.shownTexts().join(u'\n').toStdString();
 }
 
+// The paper chosen last is the one the next start opens and shows as chosen.
+TEST_F(PaperWindow, TheChosenPaperIsKeptAcrossStarts)
+{
+    const auto papers = [&] {
+        return window()
+            .findChild<QWidget *>(QStringLiteral("RadioGroup2"))
+            ->findChildren<QAbstractButton *>();
+    };
+    EXPECT_TRUE(papers().at(0)->isChecked()) << "the first start opens 元払1";
+    papers().at(3)->click();
+    ASSERT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo2.sle")));
+    mWindow->close();
+    start(QStringLiteral("ferrowe_xe2"));
+
+    EXPECT_TRUE(papers().at(3)->isChecked());
+    EXPECT_TRUE(window().style().path().endsWith(QStringLiteral("/d_draymo2.sle")))
+        << window().style().path().toStdString();
+    EXPECT_TRUE(mDialogs.shown().isEmpty()) << mDialogs.shownTexts().join(u'\n').toStdString();
+}
+
 // A new paper shows the waybill that is printed and recorded, not the data
 // edit dialog's alone: the fixed items with the saved waybill, and on the
 // destination list the selected destination. Each is printed on the new paper.

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ protected:
     ZipGuideDialog mGuide{mDialogs, db(), mDir.path()};
 };
 
-TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheQueryTime)
+TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheNumberFound)
 {
     writeZipTable(db(), sampleZipRows());
     edit()->setText(QStringLiteral("千代田"));
@@ -61,10 +60,12 @@ TEST_F(ZipGuide, EnterSearchesWithoutClosingAndShowsTheQueryTime)
     EXPECT_EQ(gridCodes(), (QStringList{"1000005", "1000001", "3210000"}));
     EXPECT_TRUE(mGuide.isVisible());
     EXPECT_EQ(mGuide.result(), QDialog::Rejected);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^クエリ時間 = \\d+ms$"))
-                    .match(mGuide.statusText(0))
-                    .hasMatch())
-        << mGuide.statusText(0).toStdString();
+    EXPECT_EQ(mGuide.statusText(0), QStringLiteral("3件"));
+
+    edit()->setText(QStringLiteral("存在しない町"));
+    pressKey(edit(), Qt::Key_Return);
+    EXPECT_TRUE(gridCodes().isEmpty());
+    EXPECT_EQ(mGuide.statusText(0), QStringLiteral("該当する住所はありません"));
 
     edit()->clear();
     mGuide.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
@@ -175,11 +176,8 @@ TEST_F(ZipGuide, MissingFileIsImportedFromTheChosenList)
 
     EXPECT_TRUE(QFile::exists(db()));
     EXPECT_EQ(gridCodes(), (QStringList{"0600000", "0640941"})) << "searched with the preset text";
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^総INSERT時間 = \\d+ms$"))
-                    .match(mGuide.statusText(1))
-                    .hasMatch())
-        << mGuide.statusText(1).toStdString();
-    EXPECT_TRUE(mGuide.statusText(0).startsWith(QStringLiteral("クエリ時間 = ")));
+    EXPECT_EQ(mGuide.statusText(1), QStringLiteral("3件を取り込みました"));
+    EXPECT_EQ(mGuide.statusText(0), QStringLiteral("2件"));
     EXPECT_EQ(mGuide.windowTitle(), QStringLiteral("郵便番号表"));
     QStringList rows;
     zipLookup(rows, db(), QStringLiteral("1000005"));
