@@ -37,13 +37,22 @@ StyleHeader StyleHeader::read(const QString &line)
     header.paperSize = strToInt(field(5));
     header.landscape = strToIntDef(field(6), 0) == 1;
     header.paperSource = strToIntDef(field(9), 0);
+    header.fitTexts = fitsTexts(line);
     return header;
+}
+
+bool StyleHeader::fitsTexts(const QString &line)
+{
+    FieldCursor cursor(line);
+    if (cursor.takeField() != u"header")
+        return false;
+    return separatedField(cursor.rest(), QStringLiteral(";"), 9) == u"1";
 }
 
 QString StyleHeader::line(const QString &offsetXText, const QString &offsetYText, int panelWidth,
                           int zoom) const
 {
-    return QStringLiteral("header;Ver1.2;%1;%2;%3;%4;%5;%6;%7;0;;")
+    return QStringLiteral("header;Ver1.2;%1;%2;%3;%4;%5;%6;%7;%8;;")
         .arg(offsetXText, offsetYText, QString::number(paperSize), landscape ? u"1" : u"0",
-             QString::number(panelWidth), QString::number(zoom), QString::number(paperSource));
+             QString::number(panelWidth), QString::number(zoom), QString::number(paperSource), fitTexts ? u"1" : u"0");
 }

@@ -16,6 +16,9 @@ struct StyleHeader
     int paperSize = 0; // the printer driver's paper-size number
     bool landscape = false;
     int paperSource = 0; // the printer driver's paper-source number
+    // Texts too wide for their boxes are condensed (field 10 "1"); the shipped
+    // forms do, a user's own style does not until the user says so.
+    bool fitTexts = false;
 
     // The header of a new empty style.
     static QString newStyleLine();
@@ -24,6 +27,9 @@ struct StyleHeader
     // loses its last field. Throws ConversionError when the paper size is not
     // an integer, as for a file whose first line is not a header.
     static StyleHeader read(const QString &line);
+
+    // fitTexts of a header line; false for a line that is no header.
+    static bool fitsTexts(const QString &line);
 
     // The current header line: these paper values with the given offsets, left
     // panel width and zoom. Always "Ver1.2".

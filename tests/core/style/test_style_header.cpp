@@ -36,6 +36,32 @@ TEST(StyleHeader, ReadsOffsetsAndPaperFromFieldsFollowedBySemicolons)
     EXPECT_EQ(StyleHeader::read(StyleHeader::newStyleLine()).version, QStringLiteral("Ver1.1"));
 }
 
+TEST(StyleHeader, FittingIsField10AndTravelsWithTheRebuiltHeader)
+{
+    const struct
+    {
+        const char *line;
+        bool fits;
+    } cases[] = {
+        {"header;Ver1.2;0;0;9;1;401;110;0;1;;", true},
+        {"header;Ver1.2;0;0;9;1;401;110;0;0;;", false},
+        {"header;Ver1.1;0;0;0;0;401;100;", false},
+        // Without its ";" the field is not found.
+        {"header;Ver1.2;0;0;9;1;401;110;0;1", false},
+        {"0;5;0;0;char;10;20;10;20;0;0;0;0;ＭＳ 明朝;12;;1;0;0;abc;0;0;", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StyleHeader::fitsTexts(QString::fromUtf8(c.line)), c.fits) << c.line;
+
+    StyleHeader header = StyleHeader::read(QStringLiteral("header;Ver1.2;0;0;9;1;401;110;0;1;;"));
+    EXPECT_TRUE(header.fitTexts);
+    EXPECT_EQ(header.line(QStringLiteral("1"), QStringLiteral("2"), 401, 110),
+              QStringLiteral("header;Ver1.2;1;2;9;1;401;110;0;1;;"));
+    header.fitTexts = false;
+    EXPECT_EQ(header.line(QStringLiteral("1"), QStringLiteral("2"), 401, 110),
+              QStringLiteral("header;Ver1.2;1;2;9;1;401;110;0;0;;"));
+}
+
 TEST(StyleHeader, PaperSizeMustBeAnInteger)
 {
     for (const char *line : {"0;5;0;0;char;10;20;10;20;0;0;0;0;ＭＳ 明朝;12;;0;0;0;abc;0;0;",
