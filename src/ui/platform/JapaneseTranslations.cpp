@@ -1,5 +1,7 @@
 #include "platform/JapaneseTranslations.h"
 
+#include "platform/QtTextGaps.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,5 +17,7 @@ bool JapaneseTranslations::install(QCoreApplication &app)
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    // Asked before the catalogue, as translators are asked newest first.
+    return QCoreApplication::installTranslator(translator) &&
+           QCoreApplication::installTranslator(new QtTextGaps(&app));
 }
