@@ -1,6 +1,7 @@
 #include "CliVerb.h"
 
 #include "app/FontSubstitutions.h"
+#include "app/ProgramVersion.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -31,7 +32,8 @@ namespace {
 
 int usage(QTextStream &out)
 {
-    out << "usage: orvanel-cli VERB ARGUMENTS...\n";
+    out << "usage: orvanel-cli VERB ARGUMENTS...\n"
+           "       orvanel-cli --version\n";
     for (const CliVerb &verb : CliVerbs::all())
         out << "  orvanel-cli " << verb.usage << '\n';
     return 2;
@@ -55,6 +57,10 @@ int main(int argc, char **argv)
     const QString verbName = arguments.takeFirst();
     if (verbName == QStringLiteral("help") || verbName == QStringLiteral("--help"))
         return usage(out) - 2;
+    if (verbName == QStringLiteral("--version")) {
+        out << "orvanel-cli " << ProgramVersion::Version << '\n';
+        return 0;
+    }
     for (const CliVerb &verb : CliVerbs::all()) {
         if (verbName == QLatin1String(verb.name))
             return verb.run(arguments);
