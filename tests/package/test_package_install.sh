@@ -130,16 +130,23 @@ for attempt in $(seq 60); do
 done
 [ "$(command -v orvanel-cli)" = /usr/bin/orvanel-cli ] || fail "orvanel-cli is not on the PATH"
 
-echo "== starting every edition from $programs"
+echo "== starting every edition as its menu entry does"
 home=$work/home
 mkdir -m 700 -p "$home/runtime"
 user_env=(env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config"
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen)
-for edition in "${editions[@]}"; do
+started_editions=()
+for entry in /usr/share/applications/jp.orvanel.*.desktop; do
+    program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "$entry names the icon '$icon', not installed"
+    edition=$(basename "$program")
+    [ "$program" = "$programs/$edition" ] || fail "$entry starts '$program'"
+    started_editions+=("$edition")
     folder=$home/data/orvanel/$edition
-    "${user_env[@]}" "$programs/$edition" >"$work/$edition.log" 2>&1 &
+    "${user_env[@]}" "$program" >"$work/$edition.log" 2>&1 &
     pid=$!
-    started+=("$pid")
+    started=("$pid")
     for _ in $(seq 300); do
         [ -f "$folder/running.lock" ] && [ -f "$folder/conf/$edition.conf" ] &&
             compgen -G "$folder/style/*.sle" >/dev/null && break
@@ -149,9 +156,12 @@ for edition in "${editions[@]}"; do
     [ -f "$folder/conf/$edition.conf" ] && compgen -G "$folder/style/*.sle" >/dev/null ||
         { cat "$work/$edition.log"; fail "$edition set up no work folder with its forms and settings"; }
     kill -TERM "$pid"
-    wait "$pid" || { cat "$work/$edition.log"; fail "$edition did not close cleanly on SIGTERM"; }
+    wait "$pid" || { started=(); cat "$work/$edition.log"; fail "$edition did not close cleanly on SIGTERM"; }
+    started=()
     echo "$edition: $(ls "$folder" | tr '\n' ' ')"
 done
+[ "$(printf '%s\n' "${started_editions[@]}" | sort)" = "$(printf '%s\n' "${editions[@]}" | sort)" ] ||
+    fail "the menu entries start ${started_editions[*]}"
 if [ -f "$build/dist/databaseXe2/zipcode.db3" ]; then
     cmp -s /usr/share/orvanel/databaseXe2/zipcode.db3 "$home/data/orvanel/database/zipcode.db3" ||
         fail "the postal-code table did not reach the user's database folder"
