@@ -104,7 +104,7 @@ fi
 command -v dpkg >/dev/null || missing "dpkg"
 # A package is installed machine-wide: one install test at a time on this
 # machine, whichever build tree it comes from.
-lock=/run/lock/orvanel-package-test.lock
+lock=/var/tmp/orvanel-package-test.lock
 [ -e "$lock" ] || : >"$lock"
 exec 9<"$lock"
 flock -w 900 9 || fail "another package test holds $lock"
