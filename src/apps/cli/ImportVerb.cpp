@@ -6,6 +6,7 @@
 #include "exchange/ImportMapping.h"
 #include "exchange/ImportRowCheck.h"
 #include "exchange/ImportTempFile.h"
+#include "orders/ShopOrderReader.h"
 #include "store/DatabaseTrouble.h"
 #include "store/SQLiteException.h"
 
@@ -129,9 +130,17 @@ int run(const QStringList &arguments)
                           .arg(checkedRows.size()));
             return 1;
         }
+        CsvImport::Options options{info->code, parser.isSet(QStringLiteral("new")),
+                                   cli.firstSenderId(), {}};
+        if (mapping->hasHeader()) {
+            const QStringList &header = table.rows.first();
+            options.orders.shop = ShopOrderReader::shopOf(header);
+            options.orders.orders = ShopOrderReader::read(options.orders.shop, header,
+                                                          table.rows.mid(first), first + 1);
+        }
         const CsvImport::Result result =
             CsvImport(cli.folders().addressDbPath(), cli.folders().membersDbPath())
-                .run(lines, {info->code, parser.isSet(QStringLiteral("new")), cli.firstSenderId()});
+                .run(lines, options);
         if (result.refusal) {
             cli.error(QStringLiteral("row %1: %2")
                           .arg(result.refusedLine)
@@ -155,6 +164,18 @@ int run(const QStringList &arguments)
                    .arg(result.rowsWithoutName)
                    .arg(result.settingsAdded)
                    .arg(result.settingsReplaced);
+        if (!options.orders.shop.isEmpty()) {
+            out << QStringLiteral("orders of %1: %2 added, %3 already kept, %4 with a new "
+                                  "destination\n")
+                       .arg(options.orders.shop)
+                       .arg(result.orders.added)
+                       .arg(result.orders.unchanged)
+                       .arg(result.orders.updated);
+            for (const QString &number : result.orders.changedAfterPrint)
+                out << QStringLiteral("order %1: the destination changed after its label was "
+                                      "printed; not changed\n")
+                           .arg(number);
+        }
     } catch (const SQLiteException &e) {
         cli.error(DatabaseTrouble::message(e));
         return 1;

@@ -24,7 +24,8 @@ struct Row
 {
     QStringList fields;
     Area area;
-    QString id; // the destination the row names, once known
+    int fileLine = 0; // the row's line in the user's file, when the line carries it
+    QString id;       // the destination the row names, once known
 };
 
 QString withoutLineBreaks(QString text)
@@ -57,6 +58,27 @@ QHash<QString, QString> idsByPerson(SQLiteDatabase &address)
             ids.insert(key, query.columnText(0).toString());
     }
     return ids;
+}
+
+// The orders of a shop file, each with the destination its first row went to.
+OrderStore::Result storeOrders(SQLiteDatabase &address, const QList<Row> &rows,
+                               const CsvImport::Options &options)
+{
+    QHash<int, OrderStore::Destination> byFileLine;
+    for (const Row &row : rows) {
+        if (row.id.isEmpty() || row.fileLine <= 0)
+            continue;
+        byFileLine.insert(row.fileLine,
+                          {row.id, withoutLineBreaks(row.fields[Name1]),
+                           withoutLineBreaks(row.fields[Name2]),
+                           withoutLineBreaks(storedZipCode(row.fields[ZipCode])),
+                           withoutLineBreaks(row.area.prefecture), withoutLineBreaks(row.area.city),
+                           withoutLineBreaks(row.fields[Location]),
+                           withoutLineBreaks(row.fields[Building]),
+                           withoutLineBreaks(row.fields[Tel]), row.fields[Notes]});
+    }
+    return OrderStore(address, options.edition, options.orders.shop)
+        .store(options.orders.orders, byFileLine);
 }
 
 // The rows' destinations, then their settings, through the connection on the
@@ -156,6 +178,8 @@ void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Optio
             ++result.settingsAdded;
         }
     }
+    if (!options.orders.shop.isEmpty())
+        result.orders = storeOrders(address, rows, options);
 }
 
 } // namespace
@@ -182,7 +206,7 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
     QList<Row> rows;
     rows.reserve(lines.size());
     for (const QString &line : lines) {
-        Row row{fieldsOfLine(line), {}, {}};
+        Row row{fieldsOfLine(line), {}, ImportTempFile::fileLineOf(line), {}};
         row.area = splitPrefecture(row.fields[Prefecture], row.fields[City]);
         if (auto refusal = lengthRefusal(row.fields)) {
             result.refusal = refusal;

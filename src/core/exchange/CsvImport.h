@@ -1,5 +1,8 @@
 #pragma once
 
+#include "orders/OrderHandOver.h"
+#include "orders/OrderStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +33,8 @@ public:
         // every row with a name adds a destination, even when the same person exists.
         bool duplicatesAsNew = false;
         QString senderId; // the sender stored with new settings rows
+        // A shop file's orders, kept in the order book with the rows' destinations.
+        OrderHandOver::Orders orders;
     };
 
     struct Result
@@ -47,6 +52,7 @@ public:
         int rowsWithoutName = 0;   // rows that named no one and found nothing
         int settingsAdded = 0;
         int settingsReplaced = 0;
+        OrderStore::Result orders;
     };
 
     // Told after each row of each pass (done counts rows of both passes, up to total).

@@ -4,6 +4,8 @@
 
 #include "app/Dialogs.h"
 #include "exchange/ImportTempFile.h"
+#include "orders/OrderHandOver.h"
+#include "orders/ShopOrderReader.h"
 #include "text/TextFile.h"
 
 #include <QCheckBox>
@@ -48,6 +50,7 @@ CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs
     // this run is cancelled.
     QFile::remove(tempFilePath());
     QFile::remove(leftOutFilePath());
+    QFile::remove(ordersFilePath());
 
     auto *open = new QPushButton(QStringLiteral("ファイルを開く…"));
     mFileInfo = new QLabel(QStringLiteral("CSVファイルを開いてください。"));
@@ -141,6 +144,20 @@ CsvImportWindow::CsvImportWindow(const QString &confFolder, int edition, Dialogs
 QString CsvImportWindow::tempFilePath() const
 {
     return mConfFolder + u'/' + ImportTempFile::fileName();
+}
+
+QString CsvImportWindow::ordersFilePath() const
+{
+    return mConfFolder + u'/' + OrderHandOver::fileName();
+}
+
+OrderHandOver::Orders CsvImportWindow::shopOrders() const
+{
+    if (!mHeader->isChecked())
+        return {};
+    const QStringList header = mTable.rows.value(0);
+    const QString shop = ShopOrderReader::shopOf(header);
+    return {shop, ShopOrderReader::read(shop, header, mTable.rows.mid(1), 2)};
 }
 
 QString CsvImportWindow::leftOutFilePath() const
@@ -365,7 +382,8 @@ bool CsvImportWindow::importRows()
                                                  "その行を除いて取り込みますか？")
                                       .arg(leftOut.refused)))
         return false;
-    if (!ImportTempFile::writeLeftOut(leftOutFilePath(), leftOut) ||
+    if (!OrderHandOver::write(ordersFilePath(), shopOrders()) ||
+        !ImportTempFile::writeLeftOut(leftOutFilePath(), leftOut) ||
         !ImportTempFile::write(tempFilePath(), lines)) {
         mDialogs.messageBox(QStringLiteral("確認"),
                             QStringLiteral("一時ファイルを書けませんでした。\r\n") +

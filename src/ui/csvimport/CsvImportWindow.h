@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/CsvReader.h"
+#include "orders/OrderHandOver.h"
 #include "exchange/ImportMapping.h"
 #include "exchange/ImportRowCheck.h"
 
@@ -43,6 +44,9 @@ public:
 private:
     QString tempFilePath() const;
     QString leftOutFilePath() const;
+    // Where a shop file's orders go beside the rows, and those orders.
+    QString ordersFilePath() const;
+    OrderHandOver::Orders shopOrders() const;
     QString mappingFilePath() const;
     void chooseFile();
     void applyPreset(int index);

@@ -4,12 +4,14 @@
 #include "app/Session.h"
 #include "exchange/CsvImport.h"
 #include "exchange/ImportTempFile.h"
+#include "orders/OrderHandOver.h"
 #include "platform/ErrorBoundary.h"
 #include "text/TextFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
@@ -103,6 +105,18 @@ QString CsvImportCommand::summary(const CsvImport::Result &result,
     return text;
 }
 
+QString CsvImportCommand::ordersSummary(const OrderStore::Result &orders)
+{
+    QString text = QStringLiteral("\r\n受注: %1件を登録、%2件は登録済み、%3件のお届け先を変更")
+                       .arg(orders.added)
+                       .arg(orders.unchanged)
+                       .arg(orders.updated);
+    if (!orders.changedAfterPrint.isEmpty())
+        text += QStringLiteral("\r\n印刷済みのため変更していない受注（お届け先が変わっています）:\r\n") +
+                orders.changedAfterPrint.join(QStringLiteral("\r\n"));
+    return text;
+}
+
 void CsvImportCommand::importTempFile()
 {
     Dialogs &dialogs = mSession.dialogs();
@@ -116,6 +130,8 @@ void CsvImportCommand::importTempFile()
         QStringLiteral("確認"),
         QStringLiteral("名前の重複している人がいる場合、別データとして取り込みますか？"));
     options.senderId = mHooks.selectedSenderId();
+    const QString ordersPath = mSession.folders().confFolder() + u'/' + OrderHandOver::fileName();
+    options.orders = OrderHandOver::read(ordersPath);
 
     std::unique_ptr<QProgressDialog> progress;
     if (file.lines.size() >= ProgressFromRows) {
@@ -144,8 +160,12 @@ void CsvImportCommand::importTempFile()
         dialogs.messageBox(QStringLiteral("確認"), *result.failure);
         return;
     }
+    QFile::remove(ordersPath);
     const ImportTempFile::LeftOut leftOut = ImportTempFile::readLeftOut(
         mSession.folders().confFolder() + u'/' + ImportTempFile::leftOutFileName());
-    dialogs.messageBox(QStringLiteral("確認"), summary(result, leftOut));
+    QString text = summary(result, leftOut);
+    if (!options.orders.shop.isEmpty())
+        text += ordersSummary(result.orders);
+    dialogs.messageBox(QStringLiteral("確認"), text);
     mHooks.reloadDestinations();
 }

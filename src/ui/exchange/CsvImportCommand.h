@@ -34,6 +34,8 @@ public:
     // The message after an import: rows that added a destination, found one
     // already there, were folded into an order, or were not imported.
     static QString summary(const CsvImport::Result &result, const ImportTempFile::LeftOut &leftOut);
+    // The lines about a shop file's orders that follow the summary.
+    static QString ordersSummary(const OrderStore::Result &orders);
 
 private:
     // False when the editor could not be started.
