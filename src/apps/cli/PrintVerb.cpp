@@ -3,6 +3,7 @@
 #include "CliWaybill.h"
 
 #include "app/EditionPresentation.h"
+#include "orders/OrderBook.h"
 #include "printing/CurrentPrinter.h"
 #include "printing/PrintJobs.h"
 #include "printing/PrintRequest.h"
@@ -27,7 +28,7 @@
 namespace {
 
 const char *const Usage =
-    "print --edition N [--destination ID ... | --destinations-from FILE | --all] "
+    "print --edition N [--destination ID ... | --destinations-from FILE | --all | --orders STATE] "
     "[--data SINGLEDATA.txt] [--copies K] "
     "[--no-history] (--printer NAME | --pdf OUT.pdf)   "
     "(K copies as PDF are OUT-1.pdf ... OUT-K.pdf; print --help tells more)";
@@ -44,6 +45,9 @@ and the style of the edition's work folder.
                      destinations than a command line holds
   --all              the batch print of every destination of the address book,
                      in the order of their IDs
+  --orders STATE     the batch print of the order book's orders in that state
+                     (new: not printed yet), each label with its order's own
+                     items and amounts, its history row carrying the order
   --data FILE        the single print of a waybill file; with neither this nor
                      a destination, the waybill saved in the work folder
   --copies K         sheets of the single print, 1 to 1000 (default 1)
@@ -63,6 +67,7 @@ struct Request
     const EditionInfo *edition = nullptr;
     QList<int> destinations;
     bool allDestinations = false;
+    std::optional<OrderState> orders;
     QString dataFile;
     int copies = 1;
     bool noHistory = false;
@@ -132,13 +137,15 @@ std::optional<Request> parse(const QStringList &arguments)
     const QCommandLineOption destinationsFrom(QStringLiteral("destinations-from"), {},
                                               QStringLiteral("file"));
     const QCommandLineOption all(QStringLiteral("all"));
+    const QCommandLineOption orders(QStringLiteral("orders"), {}, QStringLiteral("state"));
     const QCommandLineOption data(QStringLiteral("data"), {}, QStringLiteral("file"));
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("K"));
     const QCommandLineOption noHistory(QStringLiteral("no-history"));
     const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("name"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("file"));
     parser.addOptions(
-        {help, edition, destination, destinationsFrom, all, data, copies, noHistory, printer, pdf});
+        {help, edition, destination, destinationsFrom, all, orders, data, copies, noHistory, printer,
+         pdf});
     if (!parser.parse(QStringList{QStringLiteral("print")} + arguments))
         refuse(parser.errorText());
     if (parser.isSet(help))
@@ -152,10 +159,16 @@ std::optional<Request> parse(const QStringList &arguments)
     if (!request.edition)
         refuse(QStringLiteral("--edition must be 10, 20, 30, 40, 50 or 60"));
     const int sources = int(parser.isSet(destination)) + int(parser.isSet(destinationsFrom)) +
-                        int(parser.isSet(all)) + int(parser.isSet(data));
+                        int(parser.isSet(all)) + int(parser.isSet(orders)) +
+                        int(parser.isSet(data));
     if (sources > 1)
-        refuse(QStringLiteral("--destination, --destinations-from, --all and --data exclude each "
-                              "other"));
+        refuse(QStringLiteral("--destination, --destinations-from, --all, --orders and --data "
+                              "exclude each other"));
+    if (parser.isSet(orders)) {
+        request.orders = OrderStates::fromWord(parser.value(orders));
+        if (!request.orders)
+            refuse(QStringLiteral("--orders is new, printed, numbered or reported"));
+    }
     for (const QString &id : parser.values(destination))
         request.destinations.append(wholeNumber(id, 1, INT_MAX, "--destination"));
     if (parser.isSet(destinationsFrom))
@@ -164,7 +177,7 @@ std::optional<Request> parse(const QStringList &arguments)
     if (parser.isSet(data))
         request.dataFile = QFileInfo(parser.value(data)).absoluteFilePath();
     if (parser.isSet(copies)) {
-        if (request.destinations.size() > 1 || request.allDestinations)
+        if (request.destinations.size() > 1 || request.allDestinations || request.orders)
             refuse(QStringLiteral("--copies applies to one destination or waybill only"));
         request.copies = wholeNumber(parser.value(copies), 1, 1000, "--copies");
     }
@@ -250,7 +263,7 @@ int print(Request request)
     print.noHistory = request.noHistory;
     print.formOffsetX = waybill.style.header().offsetX;
     print.formOffsetY = waybill.style.header().offsetY;
-    print.composition.addressBook = !request.destinations.isEmpty();
+    print.composition.addressBook = !request.destinations.isEmpty() || request.orders;
     print.composition.selectedSenderId = cli.firstSenderId();
     print.composition.printDate = {QDate::currentDate(), false};
 
@@ -263,7 +276,13 @@ int print(Request request)
     }
     cli.dialogs().queueAnswer(true); // the printer set-up, confirmed as it stands
     PrintJobs::Result result;
-    if (request.destinations.size() > 1) {
+    if (request.orders) {
+        OrderBook book(session.folders().membersDbPath(), session.editionCode());
+        QList<PrintJobs::OrderLabel> labels;
+        for (const OrderBook::Entry &entry : book.entries({}, request.orders))
+            labels.append({entry.destinationId, OrderBook::content(entry)});
+        result = jobs.printOrders(print, labels);
+    } else if (request.destinations.size() > 1) {
         session.checkedIds = request.destinations;
         result = jobs.printChecked(print);
     } else {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "waybill/FixedTexts.h"
+#include "waybill/OrderContent.h"
 #include "waybill/PrintDate.h"
 
 #include <QString>
+
+#include <optional>
 
 // The main window's controls that a composition reads, as plain values.
 struct CompositionOptions
@@ -18,4 +21,6 @@ struct CompositionOptions
     FixedTexts fixedTexts;
     bool yenMark = false; // amounts print with a leading "\"
     PrintDate printDate;
+    // A label of an order: its items and amounts, not the destination's settings.
+    std::optional<OrderContent> order;
 };

@@ -242,6 +242,16 @@ void WaybillComposer::composeFromAddressBook(const QString &destinationId,
         if (!options.fixedItems)
             senderId = member[2];
     }
+    if (options.order) {
+        // Nothing of the destination's last settings goes onto an order's label.
+        const QString sender = member[2];
+        member = QStringList(16);
+        member[2] = sender;
+        member[3] = mSession.editionCode() == 10 ? options.order->total : QString();
+        for (int i = 0; i < 4; ++i)
+            member[4 + i] = options.order->items.value(i);
+        member[11] = options.order->collect;
+    }
     const QString name = address[1] + address[2];
     const QString &zip = address[3];
     const QString &tel = address[8];
@@ -265,6 +275,8 @@ void WaybillComposer::composeFromAddressBook(const QString &destinationId,
     for (int i = 0; i < 5; ++i)
         setLine(L::Daibiki + i, blankZero(member[11 + i]));
     setLine(L::Address3, address[7]);
+    if (options.order)
+        setLine(L::ItemName1 + 4, options.order->items.value(4));
 }
 
 void WaybillComposer::composeFromFile()

@@ -60,21 +60,43 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
 
 PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
 {
-    Result result;
     if (mSession.checkedIds.isEmpty()) {
         tell(EditionPresentation::forEdition(mSession.editionCode()).destinationCategory() +
              QStringLiteral("リストで印刷したいデータにチェックを入れてください"));
-        return result;
+        return {};
     }
+    QList<Label> labels;
+    labels.reserve(mSession.checkedIds.size());
+    for (const int id : std::as_const(mSession.checkedIds))
+        labels.append({QString::number(id), std::nullopt});
+    return printLabels(request, labels);
+}
+
+PrintJobs::Result PrintJobs::printOrders(const PrintRequest &request,
+                                         const QList<OrderLabel> &orders)
+{
+    if (orders.isEmpty()) {
+        tell(QStringLiteral("印刷する受注がありません。"));
+        return {};
+    }
+    QList<Label> labels;
+    labels.reserve(orders.size());
+    for (const OrderLabel &order : orders)
+        labels.append({order.destinationId, order.content});
+    return printLabels(request, labels);
+}
+
+PrintJobs::Result PrintJobs::printLabels(const PrintRequest &request, const QList<Label> &labels)
+{
+    Result result;
     if (refuseStyle(request))
         return result;
 
-    const QList<int> ids = mSession.checkedIds;
-    // Every label is a ticked destination of the address book, whichever page is in front.
+    // Every label is a destination of the address book, whichever page is in front.
     CompositionOptions composition = request.composition;
     composition.addressBook = true;
     const WaybillComposer::Batch openFiles(mComposer);
-    if (refuseLabels(ids, composition))
+    if (refuseLabels(labels, composition))
         return result;
     const std::optional<Pass> pass = confirmPrinter();
     if (!pass)
@@ -87,11 +109,11 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
     HistoryJob history(mSession, mComposer.batchMembersDb());
     QStringList recorded;
     QStringList unrecorded;
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        mComposer.currentData(QString::number(ids.at(i)), composition);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        composeLabel(labels.at(i), composition);
         draw(painter, *pass, request);
         ++result.pages;
-        if (i + 1 == ids.size()) {
+        if (i + 1 == labels.size()) {
             if (!endJob(painter))
                 return result;
         } else if (!mPrinter.printer().newPage()) {
@@ -101,8 +123,10 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
         // A label the history refuses has been told about; the batch goes on.
         if (request.noHistory)
             continue;
-        if (const std::optional<QVariantList> row =
-                mHistory.historyRow(request.composition.printDate)) {
+        if (std::optional<QVariantList> row = mHistory.historyRow(request.composition.printDate)) {
+            // An order's label carries the order, so the book sees it printed.
+            if (const auto &order = labels.at(i).order)
+                (*row)[0] = order->orderId;
             history.add(*row);
             recorded.append(labelName());
         } else {
@@ -243,15 +267,22 @@ QString PrintJobs::labelName() const
     return name.isEmpty() ? QStringLiteral("（お名前なし）") : name;
 }
 
-bool PrintJobs::refuseLabels(const QList<int> &ids, const CompositionOptions &composition)
+void PrintJobs::composeLabel(const Label &label, CompositionOptions &composition)
+{
+    composition.order = label.order;
+    mComposer.currentData(label.destinationId, composition);
+}
+
+bool PrintJobs::refuseLabels(const QList<Label> &labels, CompositionOptions composition)
 {
     QStringList refused;
-    for (const int id : ids) {
-        mComposer.currentData(QString::number(id), composition);
+    for (const Label &label : labels) {
+        composeLabel(label, composition);
         const QString reason = WaybillCheck::refusal(mSession.editionCode(), mSession.singleData,
                                                      mComposer.missingSenderId());
         if (!reason.isEmpty())
-            refused.append(QStringLiteral("%1（ID %2）: %3").arg(labelName()).arg(id).arg(reason));
+            refused.append(QStringLiteral("%1（ID %2）: %3")
+                               .arg(labelName(), label.destinationId, reason));
     }
     if (refused.isEmpty())
         return false;

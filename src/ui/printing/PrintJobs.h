@@ -58,6 +58,15 @@ public:
     // so and stop before the printer set-up.
     Result printexecute(const PrintRequest &request);
     Result printChecked(const PrintRequest &request);
+    // An order of the order book: its destination and what its label carries.
+    struct OrderLabel
+    {
+        QString destinationId;
+        OrderContent content;
+    };
+    // "連票印刷" of orders: each label composed from its order's items and
+    // amounts, its history row carrying the order.
+    Result printOrders(const PrintRequest &request, const QList<OrderLabel> &orders);
     // The first bad number of the loaded style, found by drawing it once where
     // nothing is sent; empty when the style reads.
     QString styleProblem(const PrintRequest &request);
@@ -88,9 +97,17 @@ private:
     // The destination's name on the label just drawn, for the list of those
     // the history is missing.
     QString labelName() const;
+    // One label of a batch: a destination, with its order where it is one.
+    struct Label
+    {
+        QString destinationId;
+        std::optional<OrderContent> order;
+    };
+    Result printLabels(const PrintRequest &request, const QList<Label> &labels);
+    void composeLabel(const Label &label, CompositionOptions &composition);
     // Composes every label first and names those not worth printing (no
     // name or address, a deleted sender); false when there are none.
-    bool refuseLabels(const QList<int> &ids, const CompositionOptions &composition);
+    bool refuseLabels(const QList<Label> &labels, CompositionOptions composition);
     static QString listed(const QStringList &lines);
     static QString unrecordedText(const QStringList &names);
     void tell(const QString &text) const;
