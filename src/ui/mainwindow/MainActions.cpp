@@ -58,6 +58,7 @@ constexpr MenuEntry Entries[] = {
     {"N13", "Actionrenzokudelete", nullptr, "チェックを入れたご依頼人を削除", ""},
     {"N13", "ActionRenzokuCsv", nullptr, "CSVファイルから取り込む", ""},
     {"N13", "ActionCsvOut", nullptr, "CSVファイル出力", ""},
+    {"N13", "ActionOrders", nullptr, "受注一覧…", ""},
     {"N4", "ActionHelp", nullptr, "ヘルプ(オンライン)", "F1"},
     {"N4", "ActionHelpoffline", nullptr, "ヘルプ(オフライン)", ""},
     {"N4", "ActionBackup", nullptr, "データのバックアップ", ""},

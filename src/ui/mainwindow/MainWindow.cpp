@@ -17,6 +17,7 @@
 #include "exchange/ExchangeCommands.h"
 #include "history/HistoryPage.h"
 #include "history/HistoryRowCommands.h"
+#include "orders/OrdersWindow.h"
 #include "history/RirekiEditDialog.h"
 #include "mainwindow/CompositionInputs.h"
 #include "mainwindow/ControlSettings.h"
@@ -484,6 +485,29 @@ void MainWindow::connectPrinting()
     connect(enable("N37"), &QAction::triggered, this, [this] { mPrintJobs.printerSetup(); });
     connect(enable("ActionCalibrate"), &QAction::triggered, this,
             [this] { reportErrors(mDialogs, [this] { mCalibration.run(); }); });
+    connect(enable("ActionOrders"), &QAction::triggered, this, &MainWindow::showOrders);
+}
+
+void MainWindow::showOrders()
+{
+    if (!mOrders) {
+        mOrders = std::make_unique<OrdersWindow>(
+            mSession,
+            [this](const QList<PrintJobs::OrderLabel> &labels) {
+                PrintJobs::Result result;
+                reportErrors(mDialogs,
+                             [&] { result = mPrintJobs.printOrders(printRequest(), labels); });
+                // The batch composed each label in turn: the current waybill comes back.
+                refreshWaybill();
+                return result;
+            },
+            this);
+    } else {
+        mOrders->reload();
+    }
+    mOrders->show();
+    mOrders->raise();
+    mOrders->activateWindow();
 }
 
 PrintRequest MainWindow::printRequest() const

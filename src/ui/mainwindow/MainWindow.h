@@ -31,6 +31,7 @@ class SenderListPanel;
 class SenderPickerDialog;
 class HistoryPage;
 class HistoryRowCommands;
+class OrdersWindow;
 class MainActions;
 class PhraseListDialog;
 class PreviewPane;
@@ -114,6 +115,7 @@ private:
     void applyFixedItems();
     void connectComposition();
     void connectPrinting();
+    void showOrders();
     void connectHistory();
     // The history edit dialog and the reprint and copy-back commands of the history page.
     void connectHistoryRows();
@@ -173,6 +175,7 @@ private:
     ItemSelectDialog *mItemSelect = nullptr;
     std::unique_ptr<ItemChangeCommand> mItemChange;
     std::unique_ptr<HistoryRowCommands> mHistoryRows;
+    std::unique_ptr<OrdersWindow> mOrders; // "受注一覧", once opened
     DestinationTablePage *mDestinationTable = nullptr;
     bool mShown = false;
 };
