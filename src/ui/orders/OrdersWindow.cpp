@@ -18,18 +18,20 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum Column
 {
     Shop,
     Number,
+    State,
+    Slip,
     Date,
     Destination,
     Items,
     Collect,
-    State,
-    Slip,
     Columns
 };
 
@@ -56,9 +58,9 @@ OrdersWindow::OrdersWindow(Session &session, Print print, QWidget *parent)
     mTable = new QTableWidget(0, Columns);
     mTable->setObjectName(QStringLiteral("orders"));
     mTable->setHorizontalHeaderLabels({QStringLiteral("ショップ"), QStringLiteral("受注番号"),
+                                       QStringLiteral("状態"), QStringLiteral("伝票番号"),
                                        QStringLiteral("注文日"), QStringLiteral("お届け先"),
-                                       QStringLiteral("品名"), QStringLiteral("代引金額"),
-                                       QStringLiteral("状態"), QStringLiteral("伝票番号")});
+                                       QStringLiteral("品名"), QStringLiteral("代引金額")});
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->verticalHeader()->hide();
@@ -129,12 +131,12 @@ void OrdersWindow::reload()
         const OrderBook::Entry &entry = mEntries[row];
         const QStringList texts{ShopOrderReader::shopLabel(entry.shop),
                                 entry.number,
+                                OrderStates::label(entry.state),
+                                entry.slip,
                                 entry.date,
                                 entry.name + QStringLiteral("　") + entry.address,
                                 entry.items.join(QStringLiteral("、")),
-                                entry.collect,
-                                OrderStates::label(entry.state),
-                                entry.slip};
+                                entry.collect};
         for (int column = 0; column < Columns; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
             if (column == Shop) {
@@ -147,6 +149,8 @@ void OrdersWindow::reload()
         }
     }
     mTable->resizeColumnsToContents();
+    // A long address is cut short rather than pushing the amounts out of sight.
+    mTable->setColumnWidth(Destination, std::min(mTable->columnWidth(Destination), 320));
     mTable->horizontalHeader()->setStretchLastSection(true);
     mCount->setText(QStringLiteral("%1件").arg(mEntries.size()));
 }

@@ -79,9 +79,9 @@ TEST_F(OrdersWindowTest, ListsFiltersAndPrintsTheTickedOrdersWithTheirOwnContent
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("orders"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(table->item(0, 6)->text(), QStringLiteral("印刷済"));
-    EXPECT_EQ(table->item(2, 6)->text(), QStringLiteral("未印刷"));
-    EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("3500"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("印刷済"));
+    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("未印刷"));
+    EXPECT_EQ(table->item(1, 7)->text(), QStringLiteral("3500"));
 
     const QList<QComboBox *> boxes = window.findChildren<QComboBox *>();
     ASSERT_EQ(boxes.size(), 2);
