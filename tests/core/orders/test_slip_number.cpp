@@ -28,8 +28,8 @@ TEST(SlipNumber, TwelveDigitsEndingInTheRemainderOfTheFirstElevenBySeven)
     };
     for (const Case &c : cases) {
         const QString problem = SlipNumber::problem(QString::fromUtf8(c.number), c.checkDigit);
-        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problemStart)) &&
-                    (*c.problemStart != 0 || problem.isEmpty()))
+        const QString expected = QString::fromUtf8(c.problemStart);
+        EXPECT_TRUE(expected.isEmpty() ? problem.isEmpty() : problem.startsWith(expected))
             << c.number << " -> " << problem.toStdString();
     }
     EXPECT_EQ(SlipNumber::normalized(QStringLiteral("１２３４-５６７８ ９０１３")),
