@@ -6,6 +6,7 @@
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
 #include "render/TextItemPainter.h"
+#include "style/StyleHeader.h"
 #include "text/ConversionError.h"
 
 #include <QFileInfo>
@@ -86,6 +87,7 @@ void RenderPass::run()
     if (mContext.printing() || mOptions.formOffsetOnPreview)
         applyFormOffset();
     const QStringList &lines = mOptions.styleLines;
+    mFitTexts = !lines.isEmpty() && StyleHeader::fitsTexts(lines.first());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         if (line.isEmpty())
@@ -147,7 +149,8 @@ void RenderPass::drawItem(const QString &line)
         drawFillRect(fields, framed);
     else if (kind == u"char" || kind == u"data")
         mItemSkipped =
-            !TextItemPainter(mCanvas, mPainter, mContext, mOptions, mFilledTexts).draw(fields);
+            !TextItemPainter(mCanvas, mPainter, mContext, mOptions, mFilledTexts, mFitTexts)
+                 .draw(fields);
     else if (kind == u"image")
         drawImage(fields, framed);
     else if (kind == u"header")

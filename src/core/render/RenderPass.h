@@ -63,4 +63,5 @@ private:
     FilledTextCache &mFilledTexts;
     QList<QString> &mUnprintedLines;
     bool mItemSkipped = false;
+    bool mFitTexts = false;
 };

@@ -8,6 +8,7 @@
 #include "render/RenderOptions.h"
 #include "render/SyntheticBold.h"
 #include "render/TextCharacters.h"
+#include "render/TextFit.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -59,16 +60,45 @@ QString reachingDevice(const QPainter &painter, const QFontMetrics &metrics, con
     return text.left(cut);
 }
 
+// Draws narrower from the anchor on while it lives, alike on every target.
+class Condensed
+{
+public:
+    Condensed(QPainter &painter, int anchorX, qreal scale)
+        : mPainter(painter)
+        , mActive(scale < 1.0)
+    {
+        if (!mActive)
+            return;
+        mPainter.save();
+        mPainter.translate(anchorX, 0);
+        mPainter.scale(scale, 1.0);
+        mPainter.translate(-anchorX, 0);
+    }
+    ~Condensed()
+    {
+        if (mActive)
+            mPainter.restore();
+    }
+    Condensed(const Condensed &) = delete;
+    Condensed &operator=(const Condensed &) = delete;
+
+private:
+    QPainter &mPainter;
+    bool mActive;
+};
+
 } // namespace
 
 TextItemPainter::TextItemPainter(RenderCanvas &canvas, QPainter &painter,
                                  const DrawContext &context, const RenderOptions &options,
-                                 FilledTextCache &filledTexts)
+                                 FilledTextCache &filledTexts, bool fitTexts)
     : mCanvas(canvas)
     , mPainter(painter)
     , mContext(context)
     , mOptions(options)
     , mFilledTexts(filledTexts)
+    , mFitTexts(fitTexts)
 {}
 
 bool TextItemPainter::draw(ItemFieldReader &fields)
@@ -76,8 +106,9 @@ bool TextItemPainter::draw(ItemFieldReader &fields)
     Item item;
     item.x = fields.millimetres();
     item.y = fields.millimetres();
-    // The far corner is kept for the editor but must still be a number.
-    fields.millimetres();
+    // The far corner: the box on a style that fits its texts, otherwise kept for
+    // the editor; a number either way.
+    item.x2 = fields.millimetres();
     fields.millimetres();
     const Fixed4 shadowX = fields.millimetres();
     const Fixed4 shadowY = fields.millimetres();
@@ -140,6 +171,7 @@ void TextItemPainter::drawOnce(const Item &item, Fixed4 x, Fixed4 y, QColor colo
     QFont &font = mCanvas.font();
     font.setPixelSize(pixels);
     prepareFont(font);
+    const Condensed condensed(mPainter, mContext.position(x, y).x(), condensing(item, text, x));
     switch (item.mode) {
     case Mode::Horizontal:
         drawHorizontal(item, text, x, y);
@@ -154,6 +186,21 @@ void TextItemPainter::drawOnce(const Item &item, Fixed4 x, Fixed4 y, QColor colo
     case Mode::Rotated:
         break;
     }
+}
+
+qreal TextItemPainter::condensing(const Item &item, const QString &text, Fixed4 x) const
+{
+    const bool stepped = item.mode == Mode::Horizontal && item.pitch != Fixed4();
+    if (!mFitTexts || item.mode == Mode::Vertical || stepped || item.x2 <= item.x)
+        return 1.0;
+    // A shadow's box moves with it.
+    const int room = mContext.position(x + (item.x2 - item.x), Fixed4()).x() -
+                     mContext.position(x, Fixed4()).x();
+    QFont font = mCanvas.font();
+    if (item.mode != Mode::Horizontal)
+        font.setBold(true);
+    return TextFit::condensing(TextFit::drawnWidth(font, text, item.mode != Mode::Horizontal),
+                               room);
 }
 
 void TextItemPainter::drawHorizontal(const Item &item, const QString &text, Fixed4 x, Fixed4 y)

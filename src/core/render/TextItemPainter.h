@@ -15,12 +15,13 @@ struct RenderOptions;
 
 // Draws one text item (kinds "char" and "data") in its writing mode: horizontal,
 // vertical, bold with a solid fill, bold with a vertical gradient, or rotated;
-// with its shadow and its maximum length.
+// with its shadow and its maximum length. On a style that fits its texts, a
+// horizontal text wider than its box is drawn condensed.
 class TextItemPainter
 {
 public:
     TextItemPainter(RenderCanvas &canvas, QPainter &painter, const DrawContext &context,
-                    const RenderOptions &options, FilledTextCache &filledTexts);
+                    const RenderOptions &options, FilledTextCache &filledTexts, bool fitTexts);
 
     // Reads the item's fields from the anchor on and draws it.
     // False when the item is one not to print and this is a print pass: it
@@ -40,6 +41,7 @@ private:
     {
         Fixed4 x;
         Fixed4 y;
+        Fixed4 x2;
         int rotation = 0;
         QColor secondColour;
         QString face;
@@ -52,6 +54,8 @@ private:
     };
 
     void drawOnce(const Item &item, Fixed4 x, Fixed4 y, QColor colour);
+    // The horizontal scale a text drawn from x needs to stay in its box.
+    qreal condensing(const Item &item, const QString &text, Fixed4 x) const;
     void drawHorizontal(const Item &item, const QString &text, Fixed4 x, Fixed4 y);
     void drawVertical(const Item &item, const QString &text, Fixed4 x, Fixed4 y);
     void drawFilled(const Item &item, const QString &text, Fixed4 x, Fixed4 y, QColor top);
@@ -66,4 +70,5 @@ private:
     const DrawContext &mContext;
     const RenderOptions &mOptions;
     FilledTextCache &mFilledTexts;
+    bool mFitTexts;
 };

@@ -1,5 +1,6 @@
 #include "style/StyleItemServices.h"
 
+#include "style/StyleHeader.h"
 #include "style/TextExtent.h"
 #include "style/TextItemLine.h"
 #include "text/FieldCursor.h"
@@ -120,8 +121,11 @@ void StyleItemServices::setPreviewMetrics(int zoomPercent, int dpiX, int dpiY)
 void StyleItemServices::dataselect(int slot)
 {
     const int found = findSlot(slot);
-    if (found > 0)
+    if (found > 0) {
         mHeld = loadHeld(mLines.at(found));
+        mBoxAnchorX = mHeld.x.truncatedToTenth();
+        mBoxAnchorY = mHeld.y.truncatedToTenth();
+    }
     mSelectedSlot = slot;
     if (found > 0) {
         mSelectedLine = found;
@@ -176,6 +180,15 @@ void StyleItemServices::chrchange(const QHash<int, QString> &texts)
 
 void StyleItemServices::itemExtent()
 {
+    if (fitsTexts()) {
+        const Fixed4 x = mHeld.x.truncatedToTenth();
+        const Fixed4 y = mHeld.y.truncatedToTenth();
+        mHeld.x2 = mHeld.x2 + (x - mBoxAnchorX);
+        mHeld.y2 = mHeld.y2 + (y - mBoxAnchorY);
+        mBoxAnchorX = x;
+        mBoxAnchorY = y;
+        return;
+    }
     const auto [x2, y2] = TextExtent(mZoom, mDpiX, mDpiY).farCorner(mHeld);
     mHeld.x2 = x2;
     mHeld.y2 = y2;
@@ -224,6 +237,10 @@ HeldItem StyleItemServices::loadHeld(const QString &text) const
     held.sizeText = line.field(FontSize);
     held.decoration = line.field(Decoration);
     held.text = line.field(Text);
+    if (fitsTexts()) {
+        held.x2 = Fixed4::parse(line.field(X2));
+        held.y2 = Fixed4::parse(line.field(Y2));
+    }
     return held;
 }
 
@@ -249,6 +266,11 @@ void StyleItemServices::storeHeld(TextItemLine &line) const
     line.setField(Decoration, mHeld.decoration);
     line.setField(Pitch, mHeld.pitch.toShortText());
     line.setField(Colour, QString::number(mHeld.colour));
+}
+
+bool StyleItemServices::fitsTexts() const
+{
+    return !mLines.isEmpty() && StyleHeader::fitsTexts(mLines.first());
 }
 
 void StyleItemServices::appendItem(int slot)

@@ -38,6 +38,8 @@ public:
     // writes them.
     void chrchange(const QHash<int, QString> &texts);
     // Computes the held far corner from the held font, size, pitch, mode and text.
+    // On a style that fits its texts the far corner is the item's box instead,
+    // which moves with the held anchor and keeps its size.
     void itemExtent();
     void clearSelection();
 
@@ -60,11 +62,15 @@ private:
     void appendItem(int slot);
     // The held position, far corner, shadow, font, pitch and colours into line.
     void storeHeld(TextItemLine &line) const;
+    bool fitsTexts() const;
 
     QStringList &mLines;
     HeldItem mHeld;
     int mSelectedSlot = 0;
     int mSelectedLine = 0;
+    // Where the held box's anchor was when the box was last placed.
+    Fixed4 mBoxAnchorX;
+    Fixed4 mBoxAnchorY;
     int mZoom = 100;
     int mDpiX = 96;
     int mDpiY = 96;

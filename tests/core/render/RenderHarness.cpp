@@ -20,7 +20,9 @@ QImage RenderHarness::print(const QStringList &items, int resolution, QSize size
 
 QImage RenderHarness::draw(const QStringList &items, bool printing, int resolution, QSize size)
 {
-    options.styleLines = QStringList{QStringLiteral("header;Ver1.2;0;0;9;0;401;110;7;0;;")} + items;
+    const QString header = fitTexts ? QStringLiteral("header;Ver1.2;0;0;9;0;401;110;7;1;;")
+                                    : QStringLiteral("header;Ver1.2;0;0;9;0;401;110;7;0;;");
+    options.styleLines = QStringList{header} + items;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -32,7 +34,7 @@ QImage RenderHarness::draw(const QStringList &items, bool printing, int resoluti
 QString TextLine::line() const
 {
     const QStringList fields{
-        "0",     "5",     "0",      "0",          "char", x,    y,          x,    y,
+        "0",     "5",     "0",      "0",          "char", x,    y,          x2 ? x2 : x, y,
         shadowX, shadowY, rotation, secondColour, face,   size, decoration, mode, pitch,
         colour,  text,    noPrint,  maximumLength};
     return fields.join(u';') + u';';

@@ -18,6 +18,8 @@ public:
     QImage print(const QStringList &items, int resolution = 254, QSize size = {800, 600});
 
     RenderOptions options;
+    // The header says that texts fit their boxes.
+    bool fitTexts = false;
     RenderCanvas canvas;
     StyleRenderer renderer;
 
@@ -30,6 +32,8 @@ struct TextLine
 {
     const char *x = "10";
     const char *y = "10";
+    // The far corner; the anchor when not given.
+    const char *x2 = nullptr;
     const char *shadowX = "0";
     const char *shadowY = "0";
     const char *rotation = "0";

@@ -318,4 +318,96 @@ TEST(RotatedText, PrintedAtThePreviewsPhysicalSizeWhateverTheZoom)
     EXPECT_NEAR(inkBounds(printed).height(), onScreen.height() * 6.25, onScreen.height() * 0.3);
 }
 
+// Thirteen full-width characters of 10 points at 254 dpi: 13 × 35 = 455 pixels
+// from the anchor at X = 10 (pixel 100).
+const char *const LongName = "山田商事株式会社本店営業部";
+
+TEST(FittedText, CondensedIntoItsBoxDownToTheFloorOnEveryTarget)
+{
+    const struct
+    {
+        const char *mode;
+        const char *x2;
+        int shortest; // the ink's right end at least here
+        int longest;  // and before this pixel
+    } cases[] = {
+        // Into 300 pixels: condensed to 66 %, filling the box.
+        {"0", "40", 370, 400},
+        {"2", "40", 370, 400},
+        {"3", "40", 370, 400},
+        // Into 200 pixels it would need 44 %: drawn at the floor of 60 %, 273 pixels.
+        {"0", "30", 360, 375},
+        // Wide enough: drawn as it is.
+        {"0", "60", 530, 556},
+    };
+    for (const auto &c : cases) {
+        for (const bool printing : {false, true}) {
+            SCOPED_TRACE(std::string("mode ") + c.mode + " box to " + c.x2 +
+                         (printing ? " print" : " preview"));
+            RenderHarness harness;
+            harness.fitTexts = true;
+            TextLine item = text(LongName);
+            item.mode = c.mode;
+            item.x2 = c.x2;
+            const QImage image = printing ? harness.print({item.line()})
+                                          : harness.preview({item.line()});
+            const QRect ink = inkBounds(image);
+            EXPECT_GE(ink.left(), 100);
+            EXPECT_GE(ink.right(), c.shortest);
+            EXPECT_LT(ink.right(), c.longest);
+        }
+    }
+}
+
+TEST(FittedText, ShadowKeepsItsBoxBesideIt)
+{
+    RenderHarness harness;
+    harness.fitTexts = true;
+    TextLine item = text(LongName);
+    item.x2 = "40";
+    item.shadowX = "2";
+    item.secondColour = "255";
+    const QImage image = harness.preview({item.line()});
+    const auto rightmost = [&image](QRgb colour) {
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    right = std::max(right, x);
+        return right;
+    };
+    // The text in its box up to pixel 400, the shadow 20 pixels further right.
+    EXPECT_GE(rightmost(Black), 370);
+    EXPECT_LT(rightmost(Black), 400);
+    EXPECT_GE(rightmost(Red), 390);
+    EXPECT_LT(rightmost(Red), 420);
+}
+
+TEST(FittedText, StyleWithoutFittingDrawsAsBefore)
+{
+    // The far corner of a user's own style is the editor's measure, never a box;
+    // and on a fitting style a stepped or vertical text keeps its steps.
+    TextLine boxed = text(LongName);
+    boxed.x2 = "40";
+    for (const char *mode : {"0", "2", "3"}) {
+        SCOPED_TRACE(mode);
+        boxed.mode = mode;
+        TextLine plain = boxed;
+        plain.x2 = nullptr;
+        RenderHarness harness;
+        EXPECT_EQ(harness.preview({boxed.line()}), harness.preview({plain.line()}));
+        EXPECT_EQ(harness.print({boxed.line()}), harness.print({plain.line()}));
+    }
+    RenderHarness fitting;
+    fitting.fitTexts = true;
+    RenderHarness plain;
+    for (const char *mode : {"1", "0"}) {
+        TextLine stepped = text(LongName);
+        stepped.mode = mode;
+        stepped.pitch = "2";
+        stepped.x2 = "20";
+        EXPECT_EQ(fitting.preview({stepped.line()}), plain.preview({stepped.line()})) << mode;
+    }
+}
+
 } // namespace

@@ -269,4 +269,35 @@ TEST(StyleItemServices, FarCornerFollowsTheWritingModePitchAndZoom)
     }
 }
 
+TEST(StyleItemServices, OnAFittingStyleTheBoxMovesWithItsItemAndKeepsItsSize)
+{
+    // Anchor (12.5, 20), box to (70, 25); a text far longer than the box.
+    QString boxed = item(3, QStringLiteral("12.5"), QStringLiteral("株式会社山田商事東京本社営業部"));
+    boxed.replace(QStringLiteral(";20;0;0;"), QStringLiteral(";20;70;25;"));
+    QStringList lines{QStringLiteral("header;Ver1.2;0;0;9;1;401;110;0;1;;"), boxed};
+    StyleItemServices items(lines);
+    items.dataselect(3);
+    EXPECT_EQ(items.held().x2, Fixed4::fromInt(70));
+    items.held().x = Fixed4::parse(QStringLiteral("14.57"));
+    items.held().y = Fixed4::fromInt(18);
+    items.held().sizeText = QStringLiteral("20");
+    items.chchange();
+    EXPECT_EQ(field(lines.at(1), 8), QStringLiteral("72"));
+    EXPECT_EQ(field(lines.at(1), 9), QStringLiteral("23"));
+    items.held().x = Fixed4::parse(QStringLiteral("12.5"));
+    items.chchange();
+    EXPECT_EQ(field(lines.at(1), 8), QStringLiteral("70"));
+
+    // A copy for another slot starts with the same box.
+    items.dataselect(9);
+    EXPECT_EQ(field(lines.at(2), 8), QStringLiteral("70"));
+    EXPECT_EQ(field(lines.at(2), 9), QStringLiteral("23"));
+
+    // Without fitting the far corner is the text's own measure, as before.
+    lines.first() = Header;
+    items.dataselect(3);
+    items.chchange();
+    EXPECT_NE(field(lines.at(1), 8), QStringLiteral("70"));
+}
+
 } // namespace
