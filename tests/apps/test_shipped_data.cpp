@@ -388,26 +388,54 @@ TEST(ShippedData, EveryEditionHasFirstSettingsInTheProgramsOwnForm)
     }
 }
 
-// The help pages are generated; the committed ones are what the generator writes.
-TEST(ShippedData, HelpPagesAreWhatTheirGeneratorWrites)
+const QString Source = QStringLiteral(ORVANEL_FIXTURES "/../..");
+
+// Runs one of the install-folder data generators into `out`.
+void runGenerator(const char *script, const QString &out)
 {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     REQUIRE_RESOURCE(!python.isEmpty(), "python3, to run the generator");
-    const QString source = QStringLiteral(ORVANEL_FIXTURES "/../..");
-    QTemporaryDir out;
     QProcess generator;
-    generator.start(python, {source + QStringLiteral("/tools/shipdata/make_help.py"), out.path()});
+    generator.start(python, {Source + QStringLiteral("/tools/shipdata/") + script, out});
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-    for (const EditionInfo &edition : Editions::all()) {
-        SCOPED_TRACE(edition.word.toStdString());
-        QFile written(out.filePath(QStringLiteral("%1/index.html").arg(edition.word)));
-        QFile committed(source + QStringLiteral("/data/") + edition.helpPage());
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(written.readAll() == committed.readAll())
-            << "run tools/shipdata/make_help.py after changing it";
-    }
+}
+
+void expectSameFile(const QString &written, const QString &committed, const char *script)
+{
+    SCOPED_TRACE(committed.toStdString());
+    QFile a(written);
+    QFile b(committed);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll()) << "run tools/shipdata/" << script << " after changing it";
+}
+
+// The help pages and the forms are generated; the committed ones are what the
+// generators write.
+TEST(ShippedData, HelpPagesAreWhatTheirGeneratorWrites)
+{
+    QTemporaryDir out;
+    runGenerator("make_help.py", out.path());
+    if (HasFailure() || IsSkipped())
+        return;
+    for (const EditionInfo &edition : Editions::all())
+        expectSameFile(out.filePath(QStringLiteral("%1/index.html").arg(edition.word)),
+                       Source + QStringLiteral("/data/") + edition.helpPage(), "make_help.py");
+}
+
+TEST(ShippedData, FormsAreWhatTheirGeneratorWrites)
+{
+    QTemporaryDir out;
+    runGenerator("make_styles.py", out.path());
+    if (HasFailure() || IsSkipped())
+        return;
+    const QStringList committed =
+        QDir(Source + QStringLiteral("/data/style")).entryList(QDir::Files);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), committed);
+    for (const QString &name : committed)
+        expectSameFile(out.filePath(name), Source + QStringLiteral("/data/style/") + name,
+                       "make_styles.py");
 }
 
 } // namespace

@@ -84,7 +84,7 @@ def main_slip(s):
     # Account holder, charge and remarks.
     s.hline(left, right, 33, INK, 2)
     caption_column(s, left, 17, 24, 33, "加入者名")
-    s.data(16, 20, 26.3, 12)
+    s.data(16, 20, 26.3, 12, right=93)
     s.vline(94, 24, 33, INK)
     caption_column(s, 94, 104, 24, 33, "料金")
     s.band(104, 24, 122, 33, HATCH, INK, brush="右斜線")
@@ -96,7 +96,7 @@ def main_slip(s):
     caption_column(s, left, 10, 33, 62, "通信欄", 7, vertical=True)
     for n in range(5):
         y = 34 + n * 5.6
-        s.data(31 + n, 12, y + 1.2, 9)
+        s.data(31 + n, 12, y + 1.2, 9, right=93)
         if n < 4:
             s.hline(10, 94, y + 5.6, INK, 0, "点線")
     s.vline(94, 33, 62, INK)
@@ -109,18 +109,18 @@ def main_slip(s):
     zip_row(s, 23, 63, (1, 2), 10)
     for n, slot in enumerate((3, 4, 5)):
         y = 70 + n * 6
-        s.data(slot, 14, y + 1, 10)
+        s.data(slot, 14, y + 1, 10, right=146)
         s.hline(12, 146, y + 6, INK, 0, "点線")
     s.caption(12, 90, "おなまえ", INK, 6)
-    s.data(6, 26, 89, 14)
+    s.data(6, 26, 89, 14, right=135)
     s.caption(136, 90, "様", INK, 11, MINCHO)
     s.hline(12, 146, 96.5, INK)
     s.caption(12, 99.3, "電話", INK, 6)
-    s.data(8, 24, 98.6, 10)
+    s.data(8, 24, 98.6, 10, right=35)
     s.caption(35.5, 98.6, "-", INK, 10, MINCHO)
-    s.data(9, 39, 98.6, 10)
+    s.data(9, 39, 98.6, 10, right=50)
     s.caption(50.5, 98.6, "-", INK, 10, MINCHO)
-    s.data(10, 54, 98.6, 10)
+    s.data(10, 54, 98.6, 10, right=146)
 
 
 def receipt(s):
@@ -134,7 +134,7 @@ def receipt(s):
 
     s.hline(left, right, 30, INK, 2)
     caption_column(s, left, 166, 22, 30, "加入者名", 6)
-    s.data(116, 168, 24.3, 10)
+    s.data(116, 168, 24.3, 10, right=231)
 
     s.hline(left, right, 42, INK, 2)
     caption_column(s, left, 166, 30, 42, "金額", 7, vertical=True)
@@ -145,9 +145,9 @@ def receipt(s):
     zip_row(s, 163, 43.5, (101, 102), 9, box=3.8, height=5)
     for n, slot in enumerate((103, 104, 105)):
         y = 50 + n * 5.5
-        s.data(slot, 164, y + 1, 8)
+        s.data(slot, 164, y + 1, 8, right=230)
         s.hline(163, 230, y + 5.5, INK, 0, "点線")
-    s.data(106, 166, 70, 11)
+    s.data(106, 166, 70, 11, right=223)
     s.caption(224, 71, "様", INK, 9, MINCHO)
 
     caption_column(s, left, 166, 79, 90, "料金", 6)

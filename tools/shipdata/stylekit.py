@@ -6,6 +6,10 @@ flag 1); the data items, which carry a slot number, are the only ones printed.
 Every item that is not a data item carries "-" in its slot field, so the
 program's slot look-ups (which compare that field with a number, 0 included)
 can never pick a frame line or a caption.
+
+Every data item knows the box it prints into: its far corner (X2, Y2) is the
+box's corner opposite the anchor, and the header asks the program to fit the
+texts into their boxes, condensing a text too wide for its box.
 """
 
 import unicodedata
@@ -97,9 +101,11 @@ class Style:
     # Texts ----------------------------------------------------------------
 
     def _text(self, items, slot, kind, x, y, text, size, font, mode, pitch, colour, printed,
-              decoration="", rotation=0, second=BLACK, shadow=(0, 0)):
+              decoration="", rotation=0, second=BLACK, shadow=(0, 0), box=None):
         assert isinstance(size, int), "font sizes are whole points"
-        if mode == VERTICAL:
+        if box is not None:
+            x2, y2 = box
+        elif mode == VERTICAL:
             step = abs(pitch) if pitch else size / 2
             x2, y2 = x + em_mm(size), y + step * max(len(text), 1)
         else:
@@ -127,22 +133,31 @@ class Style:
         self.caption((x1 + x2 - em) / 2, y1 + (step - em) / 2, text, colour, size, font,
                      mode=VERTICAL, pitch=step)
 
-    def data(self, slot, x, y, size=10, font=MINCHO, pitch=0, mode=HORIZONTAL):
-        """A printed text that the waybill fills through its slot."""
+    def data(self, slot, x, y, size=10, font=MINCHO, pitch=0, mode=HORIZONTAL, *, right):
+        """A printed text that the waybill fills through its slot, in a box one
+        line high from its anchor to `right` (for a right-aligned stepped text,
+        from `right` back to its anchor)."""
         assert slot not in self.slots, f"slot {slot} twice in {self.name}"
+        assert right < x if pitch < 0 else right > x, f"slot {slot}: no room in its box"
         self.slots.add(slot)
-        self._text(self.fill, slot, "data", x, y, "", size, font, mode, pitch, BLACK, True)
+        self._text(self.fill, slot, "data", x, y, "", size, font, mode, pitch, BLACK, True,
+                   box=(right, y + em_mm(size)))
 
     def digits(self, slot, x, y, count, box_w, box_h, size=11, right=False):
         """A datum written one character per box; right-aligned boxes fill from
-        the last box backwards, as amounts and account numbers are written."""
+        the last box backwards, as amounts and account numbers are written. A
+        datum with more characters than boxes does not fit."""
         em_half = em_mm(size) / 2
         inset = (box_w - em_half) / 2
         top = y + (box_h - em_mm(size)) / 2
+        # The box spans the steps as the file writes them, to the tenth.
+        step = float(mm(box_w))
         if right:
-            self.data(slot, x + count * box_w + inset, top, size, pitch=-box_w)
+            anchor = float(mm(x + count * box_w + inset))
+            self.data(slot, anchor, top, size, pitch=-step, right=anchor - count * step)
         else:
-            self.data(slot, x + inset, top, size, pitch=box_w)
+            anchor = float(mm(x + inset))
+            self.data(slot, anchor, top, size, pitch=step, right=anchor + count * step)
 
     # Output ---------------------------------------------------------------
 
@@ -152,7 +167,8 @@ class Style:
         # asks to see the offset ("全体位置も反映させる"), which moves both alike.
         # Paper 9 (A4), landscape: every form is wider than A4 portrait leaves
         # room for, and a printer the user has not set up takes this paper.
-        header = "header;Ver1.2;0;0;9;1;401;110;0;0;;"
+        # Field 10 "1": texts are fitted into their boxes.
+        header = "header;Ver1.2;0;0;9;1;401;110;0;1;;"
         return [header] + self.form + self.fill
 
     def write(self, path):

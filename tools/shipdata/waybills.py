@@ -44,14 +44,16 @@ def zip_boxes(s, ink, x, y, slots, box=4.4, height=6, size=11):
     s.digits(slots[1], x, y, 4, box, height, size)
 
 
-def telephone(s, ink, x, y, slots, size=10, group=12):
-    """The telephone in three groups, or in one field when one slot is given."""
+def telephone(s, ink, x, y, slots, right, size=10, group=12):
+    """The telephone in three groups, or in one field when one slot is given;
+    each group's box ends before the next group's dash, the last at `right`."""
     label(s, ink, x, y + 0.6, "電話")
     x += 6.5
-    s.data(slots[0], x, y, size)
-    for n, slot in enumerate(slots[1:], start=1):
-        s.caption(x + n * group - 3.4, y, "-", ink.main, size, MINCHO)
-        s.data(slot, x + n * group, y, size)
+    for n, slot in enumerate(slots):
+        if n:
+            s.caption(x + n * group - 3.4, y, "-", ink.main, size, MINCHO)
+        last = n == len(slots) - 1
+        s.data(slot, x + n * group, y, size, right=right if last else x + (n + 1) * group - 3.6)
 
 
 def party(s, ink, x1, x2, y1, y2, caption, slots, address_size=10, name_size=14,
@@ -63,16 +65,17 @@ def party(s, ink, x1, x2, y1, y2, caption, slots, address_size=10, name_size=14,
     caption_column(s, ink, x1, x1 + 7, y1, y2, caption, 9)
     left = x1 + 9
     zip_boxes(s, ink, left, y1 + 1.5, zips)
-    telephone(s, ink, left + 45, y1 + 2.3, tels)
+    telephone(s, ink, left + 45, y1 + 2.3, tels, x2 - 2)
     step = address_size * 0.6
     top = y1 + 9
     for n, slot in enumerate(lines):
         y = top + n * step
-        s.data(slot, left + 1, y + 0.8, address_size)
+        s.data(slot, left + 1, y + 0.8, address_size, right=x2 - 2)
         s.hline(left, x2 - 2, y + step, ink.main, 0, "点線")
     name_y = top + len(lines) * step + (y2 - top - len(lines) * step - em_mm(name_size)) / 2
     label(s, ink, left, name_y + (em_mm(name_size) - em_mm(6)) / 2 + 0.4, "お名前")
-    s.data(name, left + 9, name_y + 0.4, name_size)
+    # The name stops short of the honorific.
+    s.data(name, left + 9, name_y + 0.4, name_size, right=x2 - 9 if honorific else x2 - 2)
     if honorific:
         s.caption(x2 - 8, name_y + 1, honorific, ink.main, 11, MINCHO)
 
@@ -93,7 +96,7 @@ def items(s, ink, x1, x2, y1, y2, caption="品名", size=9):
     step = (y2 - y1) / 4
     for n in range(4):
         y = y1 + n * step
-        s.data(31 + n, x1 + 9, y + (step - em_mm(size)) / 2, size)
+        s.data(31 + n, x1 + 9, y + (step - em_mm(size)) / 2, size, right=x2 - 2)
         if n < 3:
             s.hline(x1 + 7, x2, y + step, ink.main, 0, "点線")
 
@@ -139,7 +142,7 @@ def time_slots(s, ink, x1, x2, y1, y2, cells, columns, caption="配達希望時�
         if slot:
             mark = em_mm(MARK_SIZE)
             s.data(slot, cx1 + (width - mark) / 2, cy1 + (height - mark) / 2, MARK_SIZE,
-                   GOTHIC)
+                   GOTHIC, right=cx1 + width)
 
 
 def figure_boxes(s, ink, x1, x2, y, height, units, slot, size=12, unit_size=5):
