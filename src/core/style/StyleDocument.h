@@ -48,6 +48,8 @@ public:
     // the offset fields), left panel width and zoom; nothing for an empty style.
     void rebuildHeader(const QString &offsetXText, const QString &offsetYText, int panelWidth,
                        int zoom);
+    // Whether the next header rebuild says that texts fit their boxes.
+    void setFitTexts(bool on) { mHeader.fitTexts = on; }
 
 signals:
     // Another style is loaded (new or opened): its path is shown, the printer

@@ -362,6 +362,15 @@ void MainWindow::connectStyleEditor(StyleEditorPage &page)
     auto *editor = new StyleEditor(
         page, mItems, mDialogs, [this] { redrawPreview(); }, this);
     connect(mStyle, &StyleDocument::replaced, editor, &StyleEditor::styleReplaced);
+    QCheckBox *fitTexts = page.fitTextsBox();
+    connect(mStyle, &StyleDocument::replaced, fitTexts, [this, fitTexts] {
+        const QSignalBlocker quiet(fitTexts);
+        fitTexts->setChecked(mStyle->header().fitTexts);
+    });
+    connect(fitTexts, &QCheckBox::toggled, this, [this](bool on) {
+        mStyle->setFitTexts(on);
+        formOffsetChanged();
+    });
     // The restored form shows the current waybill again.
     const auto recompose = [this] { composeWaybill(mWaybill->source()); };
     mStyleRestore = std::make_unique<StyleRestoreCommand>(mSession, *mStyle, recompose);

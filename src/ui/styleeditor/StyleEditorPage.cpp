@@ -2,6 +2,7 @@
 
 #include "styleeditor/StyleItemPanel.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@ constexpr const char *SlotProperty = "slot";
 StyleEditorPage::StyleEditorPage(QWidget *parent)
     : QWidget(parent)
     , mPanel(new StyleItemPanel)
+    , mFitTexts(new QCheckBox(QStringLiteral("長い文字を枠に収める（長体）")))
 {
     const QStringList destinationCaptions{QStringLiteral("郵便番号1"), QStringLiteral("郵便番号2"),
                                           QStringLiteral("住所1"),     QStringLiteral("住所2"),
@@ -46,6 +48,10 @@ StyleEditorPage::StyleEditorPage(QWidget *parent)
 
     auto *layout = new QVBoxLayout(content);
     layout->addWidget(mPanel);
+    mFitTexts->setObjectName(QStringLiteral("FitTextsBox"));
+    mFitTexts->setToolTip(
+        QStringLiteral("枠より長い文字を横に縮めて(60%まで)枠の中に印刷します"));
+    layout->addWidget(mFitTexts);
     for (const auto &group : groups) {
         auto *box = new QGroupBox(QString::fromUtf8(group.caption));
         box->setObjectName(QString::fromLatin1(group.panel));

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -448,6 +449,37 @@ TEST_F(StyleEditorTest, RestoreBringsBackTheShippedFormsAfterConfirmation)
     QFile check(otherStyle);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), QByteArray("header;Ver1.2;5;5;0;0;401;100;0;0;;\r\n"));
+}
+
+TEST_F(StyleEditorTest, FittingIsTheFormsOwnSettingAndABoxMovesWithItsItem)
+{
+    auto *fit = child<QCheckBox>("FitTextsBox");
+    EXPECT_TRUE(fit->isChecked()) << "the shipped forms fit their texts";
+    const int line = select("btn6");
+    ASSERT_GT(line, 0);
+    const auto box = [&] {
+        const QString item = lines().at(line);
+        return std::pair(field(item, 6).toDouble(), field(item, 8).toDouble());
+    };
+    const auto [x, x2] = box();
+    ASSERT_GT(x2 - x, 50);
+    key(child("RightBtn"), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(box().first, x + 1);
+    EXPECT_DOUBLE_EQ(box().second, x2 + 1);
+
+    fit->click();
+    EXPECT_EQ(field(lines().first(), 10), QStringLiteral("0"));
+    fit->click();
+    EXPECT_EQ(field(lines().first(), 10), QStringLiteral("1"));
+
+    // A user's own form opens with fitting off.
+    const QString own = mHome.path() + QStringLiteral("/own.sle");
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("header;Ver1.2;0;0;9;1;401;100;0;0;;\r\n");
+    file.close();
+    ASSERT_TRUE(mWindow.style().open(own));
+    EXPECT_FALSE(fit->isChecked());
 }
 
 } // namespace
