@@ -79,7 +79,12 @@ QBrush RenderCanvas::brush() const
 
 void RenderCanvas::applyTo(QPainter &painter) const
 {
-    painter.setPen(pen());
+    applyTo(painter, pen());
+}
+
+void RenderCanvas::applyTo(QPainter &painter, const QPen &pen) const
+{
+    painter.setPen(pen);
     painter.setBrush(brush());
     // Only broken lines have gaps to fill; opaque mode is left off otherwise
     // because it shifts the outlines of ellipses by a pixel.

@@ -42,6 +42,9 @@ public:
     // Sets pen, brush and background: a solid brush fills the gaps of broken lines
     // with its colour, any other brush leaves them transparent.
     void applyTo(QPainter &painter) const;
+    // The same with another pen in place of the canvas's. A painter that holds
+    // these already is left untouched, so a vector target writes no new state.
+    void applyTo(QPainter &painter, const QPen &pen) const;
 
 private:
     int mPenWidth = 1;

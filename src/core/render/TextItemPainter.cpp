@@ -15,6 +15,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
 #include <algorithm>
 
@@ -158,8 +159,7 @@ void TextItemPainter::drawOnce(const Item &item, Fixed4 x, Fixed4 y, QColor colo
         return;
 
     mCanvas.setBrushKind(BrushKind::Clear);
-    mCanvas.applyTo(mPainter);
-    mPainter.setPen(colour);
+    mCanvas.applyTo(mPainter, QPen(colour));
     if (item.mode == Mode::Rotated) {
         drawRotated(item, text, x, y);
         return;

@@ -79,13 +79,31 @@ QString DeclaredTypes::of(sqlite3_stmt *statement, int column)
     const char *reported = sqlite3_column_decltype(statement, column);
     if (!reported)
         return {};
-    const QString type = QString::fromUtf8(reported);
-    if (!isStandardName(reported))
-        return type;
+    const char *database = sqlite3_column_database_name(statement, column);
     const char *table = sqlite3_column_table_name(statement, column);
     const char *origin = sqlite3_column_origin_name(statement, column);
-    const char *database = sqlite3_column_database_name(statement, column);
-    if (!table || !origin || !database)
+    // A query run again, row after row, asks the same for every column.
+    const std::pair key{statement, column};
+    const auto known = mAnswers.constFind(key);
+    if (known != mAnswers.cend() && known->matches(reported, database, table, origin))
+        return known->type;
+    const QString type = lookUp(reported, database, table, origin);
+    mAnswers.insert(key, {reported, database, table, origin, type});
+    return type;
+}
+
+bool DeclaredTypes::Answer::matches(const char *reportedName, const char *databaseName,
+                                    const char *tableName, const char *originName) const
+{
+    return reported == reportedName && database == databaseName && table == tableName &&
+           origin == originName;
+}
+
+QString DeclaredTypes::lookUp(const char *reported, const char *database, const char *table,
+                              const char *origin)
+{
+    const QString type = QString::fromUtf8(reported);
+    if (!isStandardName(reported) || !table || !origin || !database)
         return type;
     const QString written =
         writtenType(creationText(QString::fromUtf8(database), QString::fromUtf8(table)),

@@ -226,6 +226,13 @@ qint64 SQLiteDatabase::lastInsertRowId() const
     return sqlite3_last_insert_rowid(mDb);
 }
 
+unsigned SQLiteDatabase::dataVersion() const
+{
+    unsigned version = 0;
+    sqlite3_file_control(mDb, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
 void SQLiteDatabase::beginTransaction()
 {
     execSQL(QStringLiteral("BEGIN"));

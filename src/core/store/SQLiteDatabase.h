@@ -35,6 +35,10 @@ public:
 
     // The rowid of the last row this connection inserted.
     qint64 lastInsertRowId() const;
+    // A number that changes whenever the main file changes, through this
+    // connection or any other, as seen by this connection's last read: equal
+    // numbers before and after a read mean nothing read before has changed.
+    unsigned dataVersion() const;
 
     void beginTransaction();
     // Takes the write lock of every file of the connection at once, waiting for

@@ -70,6 +70,7 @@ WaybillComposer::Batch::Batch(WaybillComposer &composer)
 
 WaybillComposer::Batch::~Batch()
 {
+    mComposer.mBatchSenders.clear();
     mComposer.mAddressDb.reset();
     mComposer.mMembersDb.reset();
 }
@@ -128,7 +129,7 @@ void WaybillComposer::currentData(const QString &destinationId, const Compositio
         mFixedBackup.amount = line(amountLine());
     }
     writeItemSlots(options.yenMark ? YenMark : QString());
-    setSenderData(senderId);
+    writeSender(senderId, options.addressBook && !destinationId.isEmpty());
 
     const QString date = line(L::ArriveDate);
     for (int part = 1; part <= 3; ++part)
@@ -149,16 +150,15 @@ void WaybillComposer::currentData(const QString &destinationId, const Compositio
 
 void WaybillComposer::setSenderData(const QString &senderId)
 {
+    writeSender(senderId, false);
+}
+
+void WaybillComposer::writeSender(const QString &senderId, bool destinationJustRead)
+{
     const SlotWrites writes(*this);
     padLines();
     const int id = std::max(1, strToIntDef(senderId, 0));
-    const QStringList sender = firstRow(
-        mAddressDb.get(), mSession.folders().addressDbPath(),
-        QStringLiteral("SELECT ID,NAMAE1 as \"cnt::text\",ZIPCODE as \"cnt::text\",AREA as "
-                       "\"cnt::text\",CITY as \"cnt::text\",LOCATION as \"cnt::text\",BUILDING as "
-                       "\"cnt::text\",TEL as \"cnt::text\",tagchr1 as \"cnt::text\",tagchr2 as "
-                       "\"cnt::text\",tagchr3 as \"cnt::text\" FROM company where ID=?"),
-        {id}, 11);
+    const QStringList sender = senderRow(id, destinationJustRead);
     mMissingSenderId = sender[0].isEmpty() ? QString::number(id) : QString();
     setLine(L::SenderName, sender[1]);
     setLine(L::SenderZip, sender[2]);
@@ -277,6 +277,37 @@ void WaybillComposer::composeFromAddressBook(const QString &destinationId,
     setLine(L::Address3, address[7]);
     if (options.order)
         setLine(L::ItemName1 + 4, options.order->items.value(4));
+}
+
+QStringList WaybillComposer::senderRow(int id, bool destinationJustRead)
+{
+    const auto read = [this, id] {
+        return firstRow(
+            mAddressDb.get(), mSession.folders().addressDbPath(),
+            QStringLiteral("SELECT ID,NAMAE1 as \"cnt::text\",ZIPCODE as \"cnt::text\",AREA as "
+                           "\"cnt::text\",CITY as \"cnt::text\",LOCATION as \"cnt::text\","
+                           "BUILDING as \"cnt::text\",TEL as \"cnt::text\",tagchr1 as "
+                           "\"cnt::text\",tagchr2 as \"cnt::text\",tagchr3 as \"cnt::text\" "
+                           "FROM company where ID=?"),
+            {id}, 11);
+    };
+    // The version is that of the connection's last read; without the
+    // destination's just before it may be behind, and the cache is not used.
+    if (!mAddressDb || !destinationJustRead)
+        return read();
+    const unsigned version = mAddressDb->dataVersion();
+    if (version != mBatchSendersVersion)
+        mBatchSenders.clear();
+    const auto known = mBatchSenders.constFind(id);
+    if (known != mBatchSenders.cend())
+        return *known;
+    const QStringList sender = read();
+    // The read itself may have found the file changed.
+    mBatchSendersVersion = mAddressDb->dataVersion();
+    if (mBatchSendersVersion != version)
+        mBatchSenders.clear();
+    mBatchSenders.insert(id, sender);
+    return sender;
 }
 
 void WaybillComposer::composeFromFile()

@@ -23,7 +23,8 @@ class WaybillComposer
 public:
     // Keeps the address and members files open while it lives, for a run of
     // compositions such as a batch print; otherwise each query opens its file.
-    // No restore replaces the files meanwhile.
+    // No restore replaces the files meanwhile. Each sender is read once while
+    // the address file stays unchanged; any change to it is read again.
     class Batch
     {
     public:
@@ -82,6 +83,12 @@ private:
     void setLine(int n, const QString &text);
     void padLines();
     void setSlot(int slot, const QString &text);
+    // destinationJustRead: this composition has just read its destination
+    // through the batch's connection.
+    void writeSender(const QString &senderId, bool destinationJustRead);
+    // The sender's columns, from the batch's senders when the address file
+    // has not changed since they were read.
+    QStringList senderRow(int id, bool destinationJustRead);
 
     Session &mSession;
     StyleItemServices &mItems;
@@ -93,4 +100,6 @@ private:
     int mSlotWriteDepth = 0;
     std::unique_ptr<SQLiteDatabase> mAddressDb; // open during a batch
     std::unique_ptr<SQLiteDatabase> mMembersDb;
+    QHash<int, QStringList> mBatchSenders;
+    unsigned mBatchSendersVersion = 0;
 };

@@ -117,7 +117,10 @@ void CurrentPrinter::placeOnPrintableArea(QPainter &painter, Correction correcti
 {
     const QRect area = printableArea();
     painter.setTransform(QTransform::fromTranslate(area.left(), area.top()));
-    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+    // The paper's edge clips by itself; a clip as large as the paper would only
+    // be written into every page of a PDF.
+    if (area != mPrinter->paperRect(QPrinter::DevicePixel).toRect())
+        painter.setClipRect(QRect(QPoint(0, 0), area.size()));
     if (correction == Correction::Calibrated && !mJobCalibration.isIdentity())
         painter.setTransform(mJobCalibration.transform(mPrinter->resolution()), true);
 }

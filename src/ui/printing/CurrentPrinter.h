@@ -44,8 +44,8 @@ public:
     // as it stands now.
     void prepareJob();
     // After the painter has begun a page: its origin on the printable area's
-    // corner, its drawing clipped to that area, and the printer's calibration
-    // applied when it has one.
+    // corner, its drawing clipped to that area where it is smaller than the
+    // paper, and the printer's calibration applied when it has one.
     enum class Correction
     {
         Calibrated,

@@ -407,6 +407,43 @@ TEST(WaybillComposer, BatchKeepsTheFilesOpenAndSeesEveryChange)
     EXPECT_EQ(bench.slot(31), QStringLiteral("書籍"));
 }
 
+// A batch reads each sender once while the address file stays as it is, yet
+// every label shows its own sender as it stands when the label is composed:
+// after a change in the middle of the batch, after a deletion, and in the next batch.
+TEST(WaybillComposer, BatchServesNoStaleSender)
+{
+    Bench bench(20);
+    bench.addMember({}); // destination 1 sends as sender 2
+    const CompositionOptions own = Bench::addressBook();
+    CompositionOptions selected = own;
+    selected.fixedItems = true; // sends as the selected sender 3
+    const auto change = [&](const char *sql) {
+        SQLiteDatabase(bench.folders.addressDbPath()).execSQL(QString::fromUtf8(sql));
+    };
+    change("UPDATE company SET NAMAE1='三番商店' WHERE ID=3");
+    {
+        WaybillComposer::Batch batch(bench.composer);
+        for (const auto &[options, sender] :
+             {std::pair{own, "オルベニ商店"}, std::pair{selected, "三番商店"},
+              std::pair{own, "オルベニ商店"}}) {
+            bench.composer.currentData(QStringLiteral("1"), options);
+            EXPECT_EQ(bench.slot(16), QString::fromUtf8(sender));
+        }
+        change("UPDATE company SET NAMAE1='改名商店' WHERE ID=2");
+        bench.composer.currentData(QStringLiteral("1"), own);
+        EXPECT_EQ(bench.slot(16), QStringLiteral("改名商店"));
+        EXPECT_EQ(bench.composer.missingSenderId(), QString());
+        change("DELETE FROM company WHERE ID=2");
+        bench.composer.currentData(QStringLiteral("1"), own);
+        EXPECT_EQ(bench.composer.missingSenderId(), QStringLiteral("2"));
+        EXPECT_EQ(bench.slot(16), QString());
+    }
+    change("INSERT INTO company(ID,NAMAE1) VALUES(2,'新商店')");
+    WaybillComposer::Batch next(bench.composer);
+    bench.composer.currentData(QStringLiteral("1"), own);
+    EXPECT_EQ(bench.slot(16), QStringLiteral("新商店"));
+}
+
 TEST(WaybillComposer, ValueHoldingASemicolonStaysInItsLine)
 {
     Bench bench(40);
