@@ -13,8 +13,9 @@ trap 'rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home QT_QPA_PLATFORM=offscreen
 
 cli=$build/dist/orvanel-cli
-# The first run creates the folders, the databases and the edition's form.
-"$cli" print --edition 40 --no-history --pdf "$home/first.pdf" >/dev/null 2>&1
+# The first run creates the folders, the databases and the edition's form; it
+# prints nothing, the address book being empty.
+"$cli" print --edition 40 --no-history --pdf "$home/first.pdf" >/dev/null 2>&1 || true
 address=$home/orvanel/database/addressXe2.db3
 sqlite3 "$address" <<SQL
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $count)

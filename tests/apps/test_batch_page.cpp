@@ -1,9 +1,9 @@
 #include "store/DatabaseSchema.h"
 #include "store/SQLiteDatabase.h"
 #include "support/PrintedPdf.h"
-#include "text/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,19 +13,14 @@ namespace {
 
 using namespace PrintedPdf;
 
-// The second page of a batch of three on edition 40's shipped form, every slot
-// of it filled, as the batch print drew it before its speed work: poppler's
-// rendering at 100 dpi in grey. Printable lines of every kind follow the texts,
-// so a pen or brush that a text leaves wrong shows as well.
+// The second page of a batch of three on edition 40's form as it was shipped
+// before its texts fitted their boxes, every slot of it filled, as the batch
+// print drew it before its speed work: poppler's rendering at 100 dpi in grey.
+// Printable lines of every kind follow the texts on the form, so a pen or brush
+// that a text leaves wrong shows as well.
+const QString Form = QStringLiteral(ORVANEL_FIXTURES "/cli/batch-form.sle");
 const QString Reference = QStringLiteral(ORVANEL_FIXTURES "/cli/batch-page-2.png");
 constexpr int Dpi = 100;
-
-const QStringList ShapesAfterTexts{
-    QStringLiteral("0;0;0;0;rect;130;110;190;130;3;実線;0;0;"),
-    QStringLiteral("0;0;0;0;line;10;115;110;115;1;破線;255;0;"),
-    QStringLiteral("0;0;0;0;Ellipse;20;120;60;140;2;実線;0;右斜線;16711680;0;"),
-    QStringLiteral("1;0;0;0;fillrect;70;120;100;135;水平;0;0;0;"),
-};
 
 class BatchPageTest : public ::testing::Test
 {
@@ -63,10 +58,7 @@ protected:
                                            "'',?,'')"),
                             {i, n, QString::number(i * 10000)});
         }
-        const TextFile::ReadResult shipped =
-            TextFile::readLines(QStringLiteral(ORVANEL_DIST_DIR "/style/draymo.sle"));
-        TextFile::writeLines(style + QStringLiteral("/draymo.sle"),
-                             shipped.lines + ShapesAfterTexts);
+        QFile::copy(Form, style + QStringLiteral("/draymo.sle"));
     }
 
     // The batch of the three destinations as a PDF; empty when it failed.
