@@ -717,9 +717,9 @@ void MainWindow::runShowSequence()
 
     mSession.ready = true;
     composeWaybill(WaybillSource::savedWaybill());
-    mActions->action(QStringLiteral("Zoom120"))->setChecked(true);
     loadPlacement();
     reportErrors(mDialogs, [this] { mDestinations->customerRead(); });
+    // No zoom entry names the opening zoom, so none is ticked until one is chosen.
     mPreview->setZoom(110);
     readPrinterMetrics();
     redrawPreview();

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ TEST_P(MainWindowLifecycle, StartsShowsAndClosesLeavingItsFiles)
         EXPECT_TRUE(
             mDialogs.shownTexts().contains(QStringLiteral("郵便番号データベースがありません")))
             << "the empty install folder has no postal-code file";
-        EXPECT_TRUE(window.actions().action(QStringLiteral("Zoom120"))->isChecked());
+        EXPECT_EQ(window.actions().zoomGroup()->checkedAction(), nullptr) << "zoom 110 has no entry";
         EXPECT_TRUE(window.actions().action(QStringLiteral("ActionPrint1"))->isEnabled());
         EXPECT_TRUE(window.actions().action(QStringLiteral("ActionRenzokuCsv"))->isEnabled());
 

@@ -1,9 +1,12 @@
 #include "app/ScriptedDialogs.h"
+#include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "preview/PreviewPane.h"
 
 #include "support/TempDataHome.h"
 
 #include <QAbstractItemModel>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -101,6 +104,39 @@ TEST(MainWindowPolish, SplitterStopsAtTheLeftPagesMinimumWidth)
 
     EXPECT_EQ(splitter->sizes().first(), left->minimumWidth());
     EXPECT_TRUE(left->isVisible());
+    window.close();
+}
+
+// The ticked zoom entry of the View menu is always the zoom shown: none at
+// the opening zoom of 110 %, which no entry names.
+TEST(MainWindowPolish, TheTickedZoomEntryIsTheZoomShown)
+{
+    TempDataHome home;
+    ScriptedDialogs dialogs;
+    MainWindow window(QStringLiteral("draymo_xe2"), QStringLiteral(ORVANEL_DIST_DIR), &dialogs);
+    window.show();
+    QApplication::processEvents();
+    const QActionGroup *entries = window.actions().zoomGroup();
+    auto *preview = window.findChild<PreviewPane *>();
+    EXPECT_EQ(preview->zoom(), 110);
+    EXPECT_EQ(entries->checkedAction(), nullptr);
+
+    const struct
+    {
+        const char *button; // on the preview page, or nullptr for the menu entry
+        const char *entry;
+        int zoom;
+    } steps[] = {{"GradBtn3", "Zoom150", 150}, {nullptr, "Zoom100", 100},
+                 {"GradBtn2", "Zoom120", 120}, {nullptr, "Zoom75", 75}};
+    for (const auto &step : steps) {
+        if (step.button)
+            window.findChild<QPushButton *>(QString::fromLatin1(step.button))->click();
+        else
+            window.actions().action(QString::fromLatin1(step.entry))->trigger();
+        EXPECT_EQ(preview->zoom(), step.zoom);
+        ASSERT_NE(entries->checkedAction(), nullptr) << step.entry;
+        EXPECT_EQ(entries->checkedAction()->objectName(), QString::fromLatin1(step.entry));
+    }
     window.close();
 }
 
