@@ -336,9 +336,10 @@ void MainWindow::buildPages()
     splitter->addWidget(mLeftPages);
     splitter->addWidget(mRightPages);
     splitter->setStretchFactor(1, 1);
-    // Dragged to the left, the pages stop at their minimum width instead of
-    // vanishing with the settings, the editor and the list.
+    // Dragged to either side, the pages stop at their minimum width instead of
+    // vanishing with the settings, the editor and the list, or with the preview.
     splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -73,9 +73,25 @@ TEST(MainWindowPolish, StatusBarTipsHeadingsAndTheSenderDialog)
     window.close();
 }
 
-// Dragging the splitter far to the left leaves the left pages at their
-// minimum width; they do not vanish.
-TEST(MainWindowPolish, SplitterStopsAtTheLeftPagesMinimumWidth)
+void dragSplitterHandle(QSplitter *splitter, qreal dx)
+{
+    QWidget *handle = splitter->handle(1);
+    const QPointF grip = QRectF(handle->rect()).center();
+    const QPointF to = grip + QPointF(dx, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, grip, handle->mapToGlobal(grip), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+}
+
+// Dragging the splitter far to either side leaves both sides at their minimum
+// width; neither the pages nor the preview vanish.
+TEST(MainWindowPolish, SplitterStopsAtEitherSidesMinimumWidth)
 {
     TempDataHome home;
     ScriptedDialogs dialogs;
@@ -89,21 +105,16 @@ TEST(MainWindowPolish, SplitterStopsAtTheLeftPagesMinimumWidth)
     ASSERT_EQ(splitter->widget(0), left);
     ASSERT_GT(splitter->sizes().first(), left->minimumWidth());
 
-    QWidget *handle = splitter->handle(1);
-    const QPointF grip = QRectF(handle->rect()).center();
-    const QPointF farLeft = grip - QPointF(2000, 0);
-    QMouseEvent press(QEvent::MouseButtonPress, grip, handle->mapToGlobal(grip), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(handle, &press);
-    QMouseEvent move(QEvent::MouseMove, farLeft, handle->mapToGlobal(farLeft), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(handle, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, farLeft, handle->mapToGlobal(farLeft),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(handle, &release);
-
+    dragSplitterHandle(splitter, -2000);
     EXPECT_EQ(splitter->sizes().first(), left->minimumWidth());
     EXPECT_TRUE(left->isVisible());
+
+    // Dragged far to the right, the preview keeps a usable width too.
+    dragSplitterHandle(splitter, 4000);
+    auto *right = window.findChild<QTabWidget *>(QStringLiteral("PageControl2"));
+    ASSERT_EQ(splitter->widget(1), right);
+    EXPECT_GE(splitter->sizes().last(), 200);
+    EXPECT_TRUE(right->isVisible());
     window.close();
 }
 
