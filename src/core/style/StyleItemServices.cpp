@@ -275,8 +275,9 @@ bool StyleItemServices::fitsTexts() const
 
 void StyleItemServices::appendItem(int slot)
 {
-    // The new item starts as a copy of the previously selected one, text included.
-    const bool copyText = hasSelection() && mSelectedLine < mLines.size();
+    // The new item takes the look and place of the previously selected one,
+    // but not its text: that is another datum, which this slot must not print.
+    mHeld.text.clear();
     TextItemLine line(QString{});
     line.setField(FrameMark, QStringLiteral("0"));
     line.setField(Slot, QString::number(slot));
@@ -286,7 +287,6 @@ void StyleItemServices::appendItem(int slot)
     storeHeld(line);
     line.setField(Rotation, QStringLiteral("0"));
     line.setField(WritingMode, QString::number(mHeld.writingMode));
-    line.setField(Text, copyText ? TextItemLine(mLines.at(mSelectedLine)).field(Text) : QString());
     line.setField(NoPrint, QStringLiteral("0"));
     line.setField(MaxLength, QStringLiteral("0"));
     mLines.append(line.toLine());

@@ -20,7 +20,8 @@ public:
     void setPreviewMetrics(int zoomPercent, int dpiX, int dpiY);
 
     // Selects the first item of the slot and loads its values, or appends a
-    // new "char" item for the slot, copied from the held values. Throws
+    // new "char" item for the slot, copied from the held values but without a
+    // text, which the slot's datum fills when the waybill is composed. Throws
     // ConversionError, selecting nothing new, when a position or pitch field of
     // the item is not a number.
     void dataselect(int slot);

@@ -372,6 +372,7 @@ void MainWindow::connectStyleEditor(StyleEditorPage &page)
         mStyle->setFitTexts(on);
         formOffsetChanged();
     });
+    connect(editor, &StyleEditor::itemAdded, this, &MainWindow::refreshWaybill);
     // The restored form shows the current waybill again.
     const auto recompose = [this] { composeWaybill(mWaybill->source()); };
     mStyleRestore = std::make_unique<StyleRestoreCommand>(mSession, *mStyle, recompose);

@@ -76,14 +76,22 @@ void StyleEditor::dataButtonPressed(int slot, const QString &caption)
         return;
     // A new item would print this datum wherever the last selected one is,
     // over what is printed there.
-    if (!mItems.hasItem(slot) &&
-        !mDialogs.confirmYesNo(QStringLiteral("確認"),
-                               QStringLiteral("この用紙には「%1」の項目がありません。\r\n"
-                                              "新しく項目を作成しますか？")
-                                   .arg(caption)))
+    const bool adding = !mItems.hasItem(slot);
+    if (adding && !mDialogs.confirmYesNo(QStringLiteral("確認"),
+                                         QStringLiteral("この用紙には「%1」の項目がありません。\r\n"
+                                                        "新しく項目を作成しますか？")
+                                             .arg(caption)))
         return;
     mPanel.setCaption(caption);
-    if (reportErrors(mDialogs, [&] { mItems.dataselect(slot); }))
+    const bool selected = reportErrors(mDialogs, [&] {
+        mItems.dataselect(slot);
+        if (adding) {
+            emit itemAdded();
+            // Held again as the composition filled it.
+            mItems.dataselect(slot);
+        }
+    });
+    if (selected)
         mPanel.showItem(mItems.held());
     mRedraw();
 }

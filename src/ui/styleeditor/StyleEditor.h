@@ -37,6 +37,11 @@ public:
     // Another style is loaded: its selection is gone.
     void styleReplaced();
 
+signals:
+    // A data button added an item to the form; it is empty until the waybill
+    // is composed again.
+    void itemAdded();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -28,7 +28,9 @@ QString field(const QString &line, int n)
     return line.split(u';').value(n - 1);
 }
 
-TEST(StyleItemServices, SelectingASlotWithoutItemAppendsACopyOfTheSelectedItem)
+// The new item takes the selected one's place and look, but not its text: that
+// text is another datum, which the new slot must never show or print.
+TEST(StyleItemServices, SelectingASlotWithoutItemAppendsACopyOfTheSelectedItemsLook)
 {
     QStringList lines{Header, item(3, QStringLiteral("12.5"), QStringLiteral("東京都"))};
     StyleItemServices items(lines);
@@ -43,7 +45,8 @@ TEST(StyleItemServices, SelectingASlotWithoutItemAppendsACopyOfTheSelectedItem)
     const QStringList fields = lines.at(2).split(u';');
     ASSERT_EQ(fields.size(), 23); // 22 fields, each followed by ";"
     EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("0;7;0;0;char;12.5;20;")));
-    EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral(";東京都;0;0;")));
+    EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral(";;0;0;"))) << lines.at(2).toStdString();
+    EXPECT_EQ(items.held().text, QString());
     EXPECT_EQ(fields.mid(9, 2), (QStringList{QStringLiteral("0.5"), QStringLiteral("-0.5")}));
     EXPECT_EQ(fields.mid(11, 8), (QStringList{QStringLiteral("0"), QStringLiteral("255"),
                                               QStringLiteral("ＭＳ ゴシック"), QStringLiteral("10"),

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -245,6 +246,27 @@ TEST_F(StyleEditorTest, MissingSlotGetsOneItemAtThePreviouslySelectedPlace)
     EXPECT_EQ(mDialogs.shown().size(), 2) << "an item that exists is selected without a question";
     key(spare, Qt::Key_Right);
     EXPECT_EQ(field(lines().last(), 6), QStringLiteral("21.5"));
+}
+
+// A new item shows the datum of its own slot at once, not the text of the item
+// whose place and look it took.
+TEST_F(StyleEditorTest, NewItemShowsItsOwnDatum)
+{
+    child<QLineEdit>("fixitem1")->setText(QStringLiteral("りんご"));
+    child<QCheckBox>("CheckBox3")->click();
+    ASSERT_EQ(field(lines().at(select("gbtn1")), 20), QStringLiteral("りんご"));
+    mDialogs.queueAnswer(true);
+    child<QAbstractButton>("removeItemButton")->click();
+    ASSERT_EQ(lineOf(31), -1);
+
+    const int senderName = select("sbtn5");
+    ASSERT_EQ(field(lines().at(senderName), 2), QStringLiteral("16"));
+    ASSERT_NE(field(lines().at(senderName), 20), QString());
+    mDialogs.queueAnswer(true);
+    const int added = select("gbtn1");
+    ASSERT_EQ(added, lines().size() - 1);
+    EXPECT_EQ(field(lines().at(added), 20), QStringLiteral("りんご"));
+    EXPECT_EQ(field(lines().at(added), 6), field(lines().at(senderName), 6));
 }
 
 // An item can go without restoring the whole form: only its line leaves the
