@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipaexfont
     xvfb xauth
-    cups printer-driver-cups-pdf poppler-utils
+    cups printer-driver-cups-pdf poppler-utils libcups2-dev
     python3
     # the file dialogs name file types in Japanese
     shared-mime-info

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 using namespace PrintedPdf;
@@ -60,9 +62,8 @@ protected:
         TextFile::writeLines(style + QStringLiteral("/draymo.sle"), Style);
     }
 
-    CliResult print(const QStringList &arguments, const QByteArray &input = {}) const
+    void start(QProcess &cli, const QStringList &arguments) const
     {
-        QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), mHome.path());
         cli.setProcessEnvironment(env);
@@ -70,6 +71,12 @@ protected:
                   QStringList{QStringLiteral("print"), QStringLiteral("--edition"),
                               QStringLiteral("40")} +
                       arguments);
+    }
+
+    CliResult print(const QStringList &arguments, const QByteArray &input = {}) const
+    {
+        QProcess cli;
+        start(cli, arguments);
         cli.write(input);
         cli.closeWriteChannel();
         if (!cli.waitForFinished(60000))
@@ -136,6 +143,10 @@ TEST_F(CliPrintTest, PrintsSinglesAndBatchesAsPdf)
                               QStringLiteral("--destination"), QStringLiteral("2"),
                               QStringLiteral("--pdf"), batch});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    // No progress where standard error is no terminal.
+    EXPECT_FALSE(result.err.contains(u'\r')) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains(QStringLiteral("印刷データを作成しています")))
+        << result.err.toStdString();
     EXPECT_EQ(qtPdfPages(batch), 3);
     EXPECT_EQ(historyNames(), (QStringList{QStringLiteral("上田"), QStringLiteral("青木"),
                                            QStringLiteral("井上")}));
@@ -301,6 +312,42 @@ TEST_F(CliPrintTest, APdfReplacesAnOldFileOnlyWhenItIsWhole)
         << result.err.toStdString();
     EXPECT_EQ(disk.contentOf(QStringLiteral("label.pdf")), "old");
     EXPECT_FALSE(QFile::exists(disk.filePath(QStringLiteral("label.pdf.part"))));
+}
+
+// Ctrl+C in the middle of a long batch: the job is thrown away, nothing is
+// recorded, the user is told, and the exit code says the print failed.
+TEST_F(CliPrintTest, CtrlCStopsABatchWithNothingPrintedOrRecorded)
+{
+    {
+        SQLiteDatabase address(mAddressDb);
+        address.beginTransaction();
+        for (int i = 1; i <= 5000; ++i)
+            address.execSQL(QStringLiteral("INSERT INTO address(NAMAE1) VALUES(?)"),
+                            {QStringLiteral("宛先%1").arg(i)});
+        address.commit();
+    }
+    const QString pdf = path(QStringLiteral("stopped.pdf"));
+    const QString scratch = pdf + QStringLiteral(".part");
+    QProcess cli;
+    start(cli, {QStringLiteral("--all"), QStringLiteral("--pdf"), pdf});
+    // The job's file appears once its pages are being drawn.
+    ASSERT_TRUE(cli.waitForStarted());
+    for (int i = 0; i < 6000 && !QFile::exists(scratch) && !cli.waitForFinished(10); ++i) {
+    }
+    ASSERT_TRUE(QFile::exists(scratch))
+        << "the batch never started: " << cli.readAllStandardError().toStdString();
+    ::kill(pid_t(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(60000));
+
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "stopped, not killed";
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("印刷を中止しました。PDFファイルは作成していません。"
+                                            "送付履歴には記録していません。")))
+        << err.toStdString();
+    EXPECT_TRUE(historyNames().isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(scratch));
 }
 
 TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)

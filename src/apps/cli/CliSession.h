@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ScriptedDialogs.h"
+#include "CliDialogs.h"
+
 #include "app/Session.h"
 #include "render/PrinterCalibrations.h"
 
@@ -8,7 +9,8 @@
 
 // One command-line run on the user's data: the edition's folders and database
 // files prepared as the program's start-up prepares them, and a session whose
-// dialogs answer from a script. What they show goes to standard error.
+// dialogs answer from a script. What they show goes to standard error, and
+// so does the progress of long work when it is a terminal.
 class CliSession
 {
 public:
@@ -35,6 +37,6 @@ public:
 private:
     QString mVerb;
     QTextStream mErr;
-    ScriptedDialogs mDialogs;
+    CliDialogs mDialogs;
     Session mSession;
 };

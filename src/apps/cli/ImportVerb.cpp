@@ -1,6 +1,7 @@
 #include "CliSession.h"
 #include "CliVerb.h"
 
+#include "app/WorkProgress.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvReader.h"
 #include "exchange/ImportMapping.h"
@@ -138,9 +139,10 @@ int run(const QStringList &arguments)
             options.orders.orders = ShopOrderReader::read(options.orders.shop, header,
                                                           table.rows.mid(first), first + 1);
         }
+        const std::unique_ptr<WorkProgress> progress = cli.dialogs().progress();
         const CsvImport::Result result =
             CsvImport(cli.folders().addressDbPath(), cli.folders().membersDbPath())
-                .run(lines, options);
+                .run(lines, options, progress.get());
         if (result.refusal) {
             cli.error(QStringLiteral("row %1: %2")
                           .arg(result.refusedLine)

@@ -58,8 +58,11 @@ and the style of the edition's work folder.
                      (one copy is OUT.pdf); the batch print is OUT.pdf with a
                      page per destination
 
+A batch shows its progress on standard error when that is a terminal; Ctrl+C
+stops it with nothing printed and nothing recorded.
+
 Exits with 0 when everything was printed and recorded, 1 when something
-failed (told on standard error), 2 for a wrong command line.
+failed or was stopped (told on standard error), 2 for a wrong command line.
 )";
 
 struct Request

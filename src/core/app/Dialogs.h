@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QPrinter;
+class WorkProgress;
 
 // Every modal interaction of the program goes through this interface: the
 // window's implementation shows real dialogs, tests script the answers, and
@@ -45,6 +47,10 @@ public:
     // The same dialog where the printer and paper are only chosen, nothing
     // printed ("用紙設定"); false when cancelled.
     virtual bool printerChoice(QPrinter &printer) { return printerSetup(printer); }
+    // The progress of long work, with a way to stop it: a window that appears
+    // once the work takes longer than a moment, or a line on a terminal. It
+    // goes away when the work lets go of it.
+    virtual std::unique_ptr<WorkProgress> progress() = 0;
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
 };

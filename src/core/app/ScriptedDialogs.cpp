@@ -1,5 +1,42 @@
 #include "app/ScriptedDialogs.h"
 
+#include "app/WorkProgress.h"
+
+namespace {
+
+// Records every stage and step in the dialogs' list, and stops where the script says.
+class ScriptedProgress : public WorkProgress
+{
+public:
+    ScriptedProgress(QList<ScriptedDialogs::ProgressStage> &stages,
+                     std::pair<int, qsizetype> stopAt)
+        : mStages(stages)
+        , mStopAt(stopAt)
+    {}
+
+    void start(const QString &task, qsizetype steps) override
+    {
+        mStages.append({task, steps, 0});
+        ++mStage;
+    }
+
+    bool advance(qsizetype done, QStringView) override
+    {
+        if (!mStages.isEmpty())
+            mStages.last().done = done;
+        mStopped = mStopped || (mStage == mStopAt.first && done >= mStopAt.second);
+        return !mStopped;
+    }
+
+private:
+    QList<ScriptedDialogs::ProgressStage> &mStages;
+    std::pair<int, qsizetype> mStopAt;
+    int mStage = 0;
+    bool mStopped = false;
+};
+
+} // namespace
+
 QStringList ScriptedDialogs::shownTexts() const
 {
     QStringList texts;
@@ -81,4 +118,9 @@ std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice &initial)
 bool ScriptedDialogs::printerSetup(QPrinter &)
 {
     return record(QStringLiteral("printer"), QString(), QString()).toBool();
+}
+
+std::unique_ptr<WorkProgress> ScriptedDialogs::progress()
+{
+    return std::make_unique<ScriptedProgress>(mStages, std::exchange(mStopAt, {}));
 }

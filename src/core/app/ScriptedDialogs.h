@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 // Dialogs that answer from a script and record what was shown, for tests and
 // for running without a window. Unscripted questions get the cautious answer:
 // cancel, no, nothing chosen.
@@ -19,11 +21,24 @@ public:
         QString text;
     };
 
+    // A stage of long work as it was reported: its task, its steps and the
+    // last step reported done.
+    struct ProgressStage
+    {
+        QString task;
+        qsizetype steps = 0;
+        qsizetype done = 0;
+    };
+
     // Answers are taken in order, whatever the question; a bool for the
     // confirmations and the printer set-up, a QString for the text and file
     // questions, a FontChoice for the font dialog. An invalid QVariant cancels.
     void queueAnswer(const QVariant &answer) { mAnswers.append(answer); }
     void setClipboard(const QString &text) { mClipboard = text; }
+    // The next long work is asked to stop once it reports that many steps
+    // done of its stage, counted from 1.
+    void stopProgressAt(qsizetype done, int stage = 1) { mStopAt = {stage, done}; }
+    const QList<ProgressStage> &progressStages() const { return mStages; }
 
     const QList<Shown> &shown() const { return mShown; }
     QStringList shownTexts() const;
@@ -46,6 +61,7 @@ public:
     QString folderName(const QString &caption, const QString &folder) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printerSetup(QPrinter &printer) override;
+    std::unique_ptr<WorkProgress> progress() override;
     QString clipboardText() override { return mClipboard; }
     void setClipboardText(const QString &text) override { mClipboard = text; }
 
@@ -55,4 +71,6 @@ private:
     QList<QVariant> mAnswers;
     QList<Shown> mShown;
     QString mClipboard;
+    QList<ProgressStage> mStages;
+    std::pair<int, qsizetype> mStopAt; // stage and step; none when 0
 };

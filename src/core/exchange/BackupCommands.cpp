@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/Dialogs.h"
+#include "app/WorkProgress.h"
 #include "exchange/DatabaseBackup.h"
 #include "exchange/DatabaseRestore.h"
 
@@ -49,8 +50,11 @@ bool restore(Dialogs &dialogs, const AppFolders &folders, const std::function<vo
                        "実行してもよろしいですか？");
     if (!dialogs.confirmOkCancel(Notice, question))
         return false;
-    if (const QString error = DatabaseRestore::restore(folders.database, folder);
-        !error.isEmpty()) {
+    std::unique_ptr<WorkProgress> progress = dialogs.progress();
+    const QString error = DatabaseRestore::restore(folders.database, folder,
+                                                   DatabaseUseLock::UsualWait, progress.get());
+    progress.reset();
+    if (!error.isEmpty()) {
         dialogs.messageBox(Notice, error);
         return false;
     }

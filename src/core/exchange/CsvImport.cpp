@@ -1,5 +1,6 @@
 #include "exchange/CsvImport.h"
 
+#include "app/WorkProgress.h"
 #include "exchange/ImportFields.h"
 #include "exchange/ImportTempFile.h"
 #include "store/DatabaseTrouble.h"
@@ -200,7 +201,7 @@ QStringList CsvImport::fieldsOfLine(const QString &line)
 }
 
 CsvImport::Result CsvImport::run(const QStringList &lines, const Options &options,
-                                 const Progress &progress) const
+                                 WorkProgress *progress) const
 {
     Result result;
     QList<Row> rows;
@@ -216,11 +217,16 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
         }
         rows.append(row);
     }
-    const int total = int(rows.size()) * 2;
-    int done = 0;
+    const qsizetype total = rows.size() * 2;
+    qsizetype done = 0;
+    // Stopping unwinds out of the transaction, which closing the connection rolls back.
+    struct Stopped
+    {};
+    if (progress)
+        progress->start(QStringLiteral("CSVファイルから取り込んでいます…"), total);
     const auto step = [&] {
-        if (progress)
-            progress(++done, total);
+        if (progress && !progress->advance(++done))
+            throw Stopped();
     };
 
     try {
@@ -243,6 +249,9 @@ CsvImport::Result CsvImport::run(const QStringList &lines, const Options &option
         result = Result{};
         result.failure = QStringLiteral("取り込みできませんでした。何も登録していません。\r\n") +
                          DatabaseTrouble::message(error);
+    } catch (const Stopped &) {
+        result = Result{};
+        result.failure = QStringLiteral("取り込みを中止しました。何も登録していません。");
     }
     return result;
 }

@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
+
+class WorkProgress;
 
 // Turns the rows of the CSV editor's temporary file into destinations and the
 // edition's item settings of those destinations.
@@ -42,7 +43,8 @@ public:
         // The message that refused a row; nothing was written then.
         std::optional<QString> refusal;
         // Why the files did not take the import ("何も登録していません" and
-        // the file's trouble); nothing was written then.
+        // the file's trouble, or that the user stopped it); nothing was
+        // written then.
         std::optional<QString> failure;
         // The refused row's number in the user's file when its line carries
         // one, else its line in the temporary file; 1-based.
@@ -55,14 +57,12 @@ public:
         OrderStore::Result orders;
     };
 
-    // Told after each row of each pass (done counts rows of both passes, up to total).
-    using Progress = std::function<void(int done, int total)>;
-
     CsvImport(const QString &addressDbPath, const QString &membersDbPath);
 
-    // The lines of the temporary file.
+    // The lines of the temporary file. Progress counts the rows of both
+    // passes, the destinations and then their settings.
     Result run(const QStringList &lines, const Options &options,
-               const Progress &progress = {}) const;
+               WorkProgress *progress = nullptr) const;
 
     // The fourteen values of one line of the temporary file: the text before
     // each comma, as the field-list helpers take them.

@@ -1,5 +1,6 @@
 #include "exchange/DatabaseRestore.h"
 
+#include "app/WorkProgress.h"
 #include "exchange/BackupFiles.h"
 #include "exchange/DatabaseBackup.h"
 #include "exchange/SQLiteFileCopy.h"
@@ -27,6 +28,21 @@ bool holdsBackup(const QString &folder)
             return false;
     }
     return true;
+}
+
+const QString Stopped =
+    QStringLiteral("リストアを中止しました。データベースファイルは元のままです。");
+
+// A stage of as many steps as there are files.
+void startStage(WorkProgress *progress, const QString &task)
+{
+    if (progress)
+        progress->start(task, BackupFile::all().size());
+}
+
+bool stopAsked(WorkProgress *progress, qsizetype filesDone)
+{
+    return progress && !progress->advance(filesDone);
 }
 
 QString brokenMessage(const QString &path, const QString &problem)
@@ -80,25 +96,29 @@ QString backupFolderIn(const QString &chosenFolder)
     return chosenFolder;
 }
 
-QString problem(const QString &backupFolder)
+QString problem(const QString &backupFolder, WorkProgress *progress)
 {
     for (const BackupFile &file : BackupFile::all()) {
         const QString path = backupFolder + u'/' + file.name;
         if (!QFile::exists(path))
             return QStringLiteral("データベースファイルが見つかりません。\r\n") + path;
     }
+    startStage(progress, QStringLiteral("バックアップファイルを確認しています…"));
+    qsizetype checked = 0;
     for (const BackupFile &file : BackupFile::all()) {
         const QString path = backupFolder + u'/' + file.name;
         if (const QString problem = SQLiteFileCopy::problem(path, file.tables); !problem.isEmpty())
             return brokenMessage(path, problem);
+        if (stopAsked(progress, ++checked))
+            return Stopped;
     }
     return {};
 }
 
 QString restore(const QString &databaseFolder, const QString &backupFolder,
-                std::chrono::milliseconds waitForWork)
+                std::chrono::milliseconds waitForWork, WorkProgress *progress)
 {
-    if (const QString found = problem(backupFolder); !found.isEmpty())
+    if (const QString found = problem(backupFolder, progress); !found.isEmpty())
         return found;
     const QString failed = QStringLiteral("リストアできませんでした。\r\n");
     const DatabaseUseLock alone(databaseFolder, DatabaseUseLock::Mode::Alone, waitForWork);
@@ -108,10 +128,16 @@ QString restore(const QString &databaseFolder, const QString &backupFolder,
     RestoreSwap swap(databaseFolder, fileNames());
     if (swap.recover() == RestoreSwap::Outcome::Failed)
         return failed + RestoreSwap::outcomeText(RestoreSwap::Outcome::Failed);
+    startStage(progress, QStringLiteral("データベースファイルをコピーしています…"));
+    qsizetype copied = 0;
     for (const BackupFile &file : BackupFile::all()) {
         if (const QString error = copyBeside(backupFolder, swap, file); !error.isEmpty()) {
             swap.recover(); // throws the copies away
             return failed + error;
+        }
+        if (stopAsked(progress, ++copied)) {
+            swap.recover();
+            return Stopped;
         }
     }
     if (swap.run())

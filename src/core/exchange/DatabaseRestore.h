@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+class WorkProgress;
+
 // Puts the database files of a backup folder in place of the live ones. Both
 // files are checked fully first (SQLite's integrity check, and every table
 // with the program's own columns), so a refused backup touches nothing; then,
@@ -19,12 +21,16 @@ namespace DatabaseRestore {
 // folder inside it, else that folder (whose problem() then names what is missing).
 QString backupFolderIn(const QString &chosenFolder);
 
-// Empty when the folder holds a usable backup, otherwise the message for the user.
-QString problem(const QString &backupFolder);
+// Empty when the folder holds a usable backup, otherwise the message for the
+// user. Progress counts the files checked; a stop is told as the problem.
+QString problem(const QString &backupFolder, WorkProgress *progress = nullptr);
 
 // Empty on success, otherwise the message for the user. A print or import
-// still running after waitForWork refuses the restore.
+// still running after waitForWork refuses the restore. Progress counts the
+// files checked and then those copied; a stop asked for before the swap leaves
+// the live files as they were.
 QString restore(const QString &databaseFolder, const QString &backupFolder,
-                std::chrono::milliseconds waitForWork = DatabaseUseLock::UsualWait);
+                std::chrono::milliseconds waitForWork = DatabaseUseLock::UsualWait,
+                WorkProgress *progress = nullptr);
 
 } // namespace DatabaseRestore

@@ -33,3 +33,9 @@ bool PdfReplacement::commit() const
     QFile::remove(mWritePath);
     return false;
 }
+
+void PdfReplacement::discard() const
+{
+    if (mWritePath != mTarget)
+        QFile::remove(mWritePath);
+}

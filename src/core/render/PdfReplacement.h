@@ -19,6 +19,8 @@ public:
     // True when the written PDF is whole and carries the target's name now;
     // otherwise the scratch file is gone and the target untouched.
     bool commit() const;
+    // For a job that was stopped: the scratch file is gone and the target untouched.
+    void discard() const;
 
 private:
     QString mTarget;

@@ -1,10 +1,10 @@
 #include "store/ZipImport.h"
 
+#include "app/WorkProgress.h"
 #include "store/CommaText.h"
 #include "store/SQLiteDatabase.h"
 #include "store/SQLiteException.h"
 #include "store/SQLiteStatement.h"
-#include "store/ZipImportProgress.h"
 #include "text/TextFile.h"
 
 #include <QElapsedTimer>
@@ -26,7 +26,7 @@ ZipImportResult failed(const QString &error)
 } // namespace
 
 ZipImportResult importZipList(const QString &listPath, const QString &zipDbPath,
-                              ZipImportProgress *progress)
+                              WorkProgress *progress)
 {
     try {
         SQLiteDatabase database(zipDbPath);
@@ -40,6 +40,9 @@ ZipImportResult importZipList(const QString &listPath, const QString &zipDbPath,
         SQLiteStatement insert(database, QStringLiteral("INSERT INTO zipcode(ZIP_CODE,AREA,CITY,"
                                                         "LOCATION) VALUES(?,?,?,?);"));
         const qsizetype lines = list.lines.size();
+        if (progress)
+            progress->start(QStringLiteral("郵便番号データを取り込んでいます…"), lines);
+        QString address; // reused, so naming each row's address allocates nothing
         qsizetype rows = 0;
         for (qsizetype line = 0; line < lines; ++line) {
             const QStringList fields = splitCommaText(list.lines[line]);
@@ -56,9 +59,12 @@ ZipImportResult importZipList(const QString &listPath, const QString &zipDbPath,
             insert.step();
             insert.reset();
             ++rows;
-            if (progress && !progress->rowImported(line + 1, lines, fields[AreaField],
-                                                   fields[CityField], fields[LocationField]))
-                return failed(QStringLiteral("取込を中止しました。"));
+            if (progress) {
+                address.resize(0);
+                address.append(fields[AreaField]).append(fields[CityField]).append(fields[LocationField]);
+                if (!progress->advance(line + 1, address))
+                    return failed(QStringLiteral("取込を中止しました。"));
+            }
         }
         database.commit();
         ZipImportResult result;

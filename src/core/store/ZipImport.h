@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class ZipImportProgress;
+class WorkProgress;
 
 struct ZipImportResult
 {
@@ -17,7 +17,8 @@ struct ZipImportResult
 // (counted from 0) as code, prefecture, city and town area; further fields are
 // ignored. The list is read as CP932 unless it starts with a byte-order mark.
 // Everything runs in one transaction: a line with fewer than nine fields, a
-// failed statement or a stop requested by progress rolls back every row. Empty
-// lines are skipped.
+// failed statement or a stop asked for through progress rolls back every row.
+// Empty lines are skipped. Progress counts the list's lines and names the
+// address of each.
 ZipImportResult importZipList(const QString &listPath, const QString &zipDbPath,
-                              ZipImportProgress *progress = nullptr);
+                              WorkProgress *progress = nullptr);

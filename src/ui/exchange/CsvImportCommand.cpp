@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "app/WorkProgress.h"
 #include "exchange/CsvImport.h"
 #include "exchange/ImportTempFile.h"
 #include "orders/OrderHandOver.h"
@@ -14,16 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProgressDialog>
 
 #include <memory>
-
-namespace {
-
-// Below this many rows the import is over before a progress window would show.
-constexpr int ProgressFromRows = 2000;
-
-} // namespace
 
 CsvImportCommand::CsvImportCommand(QAction *action, Session &session, Hooks hooks, QObject *parent)
     : QObject(parent)
@@ -133,21 +126,10 @@ void CsvImportCommand::importTempFile()
     const QString ordersPath = mSession.folders().confFolder() + u'/' + OrderHandOver::fileName();
     options.orders = OrderHandOver::read(ordersPath);
 
-    std::unique_ptr<QProgressDialog> progress;
-    if (file.lines.size() >= ProgressFromRows) {
-        progress =
-            std::make_unique<QProgressDialog>(QStringLiteral("CSVファイルから取り込んでいます…"),
-                                              QString(), 0, int(file.lines.size()) * 2);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setMinimumDuration(0);
-    }
-    const auto report = [&progress](int done, int total) {
-        if (progress && (done % 500 == 0 || done == total))
-            progress->setValue(done);
-    };
+    std::unique_ptr<WorkProgress> progress = dialogs.progress();
     const CsvImport::Result result =
         CsvImport(mSession.folders().addressDbPath(), mSession.folders().membersDbPath())
-            .run(file.lines, options, report);
+            .run(file.lines, options, progress.get());
     progress.reset();
     if (result.refusal) {
         dialogs.messageBox(

@@ -1,5 +1,7 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/ProgressWindow.h"
+
 #include "app/PrinterFonts.h"
 #include "platform/CaptionFit.h"
 #include "platform/FontChoiceDialog.h"
@@ -155,4 +157,9 @@ QString QtDialogs::clipboardText()
 void QtDialogs::setClipboardText(const QString &text)
 {
     QApplication::clipboard()->setText(text);
+}
+
+std::unique_ptr<WorkProgress> QtDialogs::progress()
+{
+    return std::make_unique<ProgressWindow>(mOwner);
 }

@@ -30,6 +30,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printerSetup(QPrinter &printer) override;
     bool printerChoice(QPrinter &printer) override;
+    std::unique_ptr<WorkProgress> progress() override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
 

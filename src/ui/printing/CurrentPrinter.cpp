@@ -10,6 +10,7 @@
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,9 +28,16 @@ const QList<std::pair<QString, QString>> UnscaledJob{
     {QStringLiteral("natural-scaling"), QStringLiteral("100")},
 };
 
-void setCupsOptions(QPrinter &printer, const QList<std::pair<QString, QString>> &wanted)
+// The job of a stopped batch is held; the next job is not.
+const QString HoldOption = QStringLiteral("job-hold-until");
+
+void setCupsOptions(QPrinter &printer, const QList<std::pair<QString, QString>> &wanted,
+                    const QString &dropped = {})
 {
     QStringList options = printer.printEngine()->property(CupsOptionsKey).toStringList();
+    if (const qsizetype at = dropped.isEmpty() ? -1 : options.indexOf(dropped);
+        at >= 0 && at % 2 == 0)
+        options.remove(at, std::min<qsizetype>(2, options.size() - at));
     for (const auto &[name, value] : wanted) {
         const qsizetype at = options.indexOf(name);
         if (at >= 0 && at % 2 == 0 && at + 1 < options.size())
@@ -108,9 +116,16 @@ void CurrentPrinter::prepareJob()
     mPrinter->setCopyCount(1);
     const bool native = mPrinter->outputFormat() == QPrinter::NativeFormat;
     if (native)
-        setCupsOptions(*mPrinter, UnscaledJob);
+        setCupsOptions(*mPrinter, UnscaledJob, HoldOption);
     mJobCalibration = native && mCalibrations ? mCalibrations->forPrinter(mPrinter->printerName())
                                               : PrinterCalibration{};
+}
+
+void CurrentPrinter::holdJob(const QString &name)
+{
+    // The print engine reads both when the painter ends and hands the job over.
+    setCupsOptions(*mPrinter, {{HoldOption, QStringLiteral("indefinite")}});
+    mPrinter->printEngine()->setProperty(QPrintEngine::PPK_DocumentName, name);
 }
 
 void CurrentPrinter::placeOnPrintableArea(QPainter &painter, Correction correction) const

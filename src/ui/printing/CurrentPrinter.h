@@ -43,6 +43,10 @@ public:
     // centres the page on its way to the printer, and the printer's calibration
     // as it stands now.
     void prepareJob();
+    // For a job being drawn that the user has stopped, before its painter
+    // ends: it reaches the print queue held, so nothing of it prints, under a
+    // name of its own that PrintQueue::withdraw finds it by.
+    void holdJob(const QString &name);
     // After the painter has begun a page: its origin on the printable area's
     // corner, its drawing clipped to that area where it is smaller than the
     // paper, and the printer's calibration applied when it has one.

@@ -3,8 +3,10 @@
 #include "app/Dialogs.h"
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
+#include "app/WorkProgress.h"
 #include "history/HistoryJob.h"
 #include "printing/CurrentPrinter.h"
+#include "printing/PrintQueue.h"
 #include "printing/PrintRequest.h"
 #include "render/RenderOptions.h"
 #include "render/StyleRenderer.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QUuid>
 
 PrintJobs::PrintJobs(Session &session, StyleRenderer &renderer, CurrentPrinter &printer,
                      WaybillComposer &composer, PrinterChanged printerChanged)
@@ -101,6 +104,8 @@ PrintJobs::Result PrintJobs::printLabels(const PrintRequest &request, const QLis
     const std::optional<Pass> pass = confirmPrinter();
     if (!pass)
         return result;
+    std::unique_ptr<WorkProgress> progress = mSession.dialogs().progress();
+    progress->start(QStringLiteral("印刷データを作成しています…"), labels.size());
     QPainter painter;
     if (!beginJob(painter, 1))
         return result;
@@ -113,6 +118,11 @@ PrintJobs::Result PrintJobs::printLabels(const PrintRequest &request, const QLis
         composeLabel(labels.at(i), composition);
         draw(painter, *pass, request);
         ++result.pages;
+        if (!progress->advance(i + 1)) {
+            progress.reset();
+            tell(abandonJob(painter));
+            return result;
+        }
         if (i + 1 == labels.size()) {
             if (!endJob(painter))
                 return result;
@@ -133,6 +143,7 @@ PrintJobs::Result PrintJobs::printLabels(const PrintRequest &request, const QLis
             unrecorded.append(labelName());
         }
     }
+    progress.reset(); // the spooler has the whole job: there is nothing left to stop
     const bool committed = history.commit();
     if (!committed)
         unrecorded += std::exchange(recorded, {});
@@ -215,6 +226,33 @@ bool PrintJobs::endJob(QPainter &painter)
         return true;
     tell(QStringLiteral("印刷を終了できませんでした。\r\n%1").arg(target()));
     return false;
+}
+
+QString PrintJobs::abandonJob(QPainter &painter)
+{
+    const QString stopped = QStringLiteral("印刷を中止しました。");
+    const QString unrecorded = QStringLiteral("送付履歴には記録していません。");
+    if (mPdf) {
+        painter.end();
+        mPdf->discard();
+        mPrinter.printer().setOutputFileName(mPdf->target());
+        mPdf.reset();
+        return stopped + QStringLiteral("PDFファイルは作成していません。") + unrecorded;
+    }
+    // The print system takes every job whose painter ends; this one goes held
+    // and is taken back at once.
+    const QString name = mSession.edition().exeName + QStringLiteral(" (中止 ") +
+                         QUuid::createUuid().toString(QUuid::WithoutBraces) + u')';
+    mPrinter.holdJob(name);
+    painter.end();
+    const QString printer = mPrinter.printer().printerName();
+    if (PrintQueue::withdraw(printer, name))
+        return stopped + QStringLiteral("何も印刷していません。") + unrecorded;
+    return stopped +
+           QStringLiteral("印刷ジョブ「%1」が %2 の印刷待ちに保留のまま残っています。"
+                          "印刷待ちの一覧から削除してください。")
+               .arg(name, printer) +
+           unrecorded;
 }
 
 QString PrintJobs::styleProblem(const PrintRequest &request)

@@ -23,7 +23,8 @@ struct PrintRequest;
 // shows the printer set-up first, draws the loaded style as the preview shows
 // it, and records the printed labels in the history: a batch says so when it
 // recorded them, and a print names the labels the history is missing, with the
-// reason, in one message.
+// reason, in one message. A batch shows its progress and can be stopped until
+// its job is whole: then nothing of it prints and nothing is recorded.
 class PrintJobs
 {
 public:
@@ -87,6 +88,8 @@ private:
     bool endJob(QPainter &painter);
     // Gives a PDF job's file its name when it is whole; false when it is not.
     bool endPdf();
+    // Ends a job the user stopped so that nothing of it prints, and says so.
+    QString abandonJob(QPainter &painter);
     // The printer or PDF file a job goes to, for messages.
     QString target();
     void draw(QPainter &painter, const Pass &pass, const PrintRequest &request);

@@ -5,7 +5,7 @@
 #include "store/ZipCodeText.h"
 #include "store/ZipCodes.h"
 #include "store/ZipImport.h"
-#include "zipcode/ImportProgressWindow.h"
+#include "platform/ProgressWindow.h"
 #include "zipcode/ZipRecordModel.h"
 
 #include "ui_ZipGuideDialog.h"
@@ -116,7 +116,7 @@ void ZipGuideDialog::importIfMissing()
     }
     ZipImportResult result;
     {
-        ImportProgressWindow progress(this);
+        ProgressWindow progress(this);
         result = importZipList(listPath, mZipDbPath, &progress);
     }
     if (!result.ok) {

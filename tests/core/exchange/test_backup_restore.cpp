@@ -421,4 +421,37 @@ TEST_F(BackupRestoreTest, ARestoreWaitsForPrintsAndImportsOfAnyCopyOrRefuses)
     EXPECT_EQ(live(MembersFile), fileBytes(backup + u'/' + MembersFile));
 }
 
+// Stopped while the backup is checked, or after one file of the two has been
+// copied beside the live ones: the live files stay as they were, nothing is
+// left beside them, and the user is told.
+TEST_F(BackupRestoreTest, ARestoreStoppedBeforeTheSwapLeavesTheLiveFilesAsTheyWere)
+{
+    const QString backup = folder(QStringLiteral("backup"));
+    makeDatabases(backup, QStringLiteral("保存した宛先"));
+    const QByteArray liveAddress = live(AddressFile);
+    const QByteArray liveMembers = live(MembersFile);
+    const struct
+    {
+        int stage;
+        const char *task;
+    } stops[] = {{1, "バックアップファイルを確認しています…"},
+                 {2, "データベースファイルをコピーしています…"}};
+    for (const auto &stop : stops) {
+        ScriptedDialogs dialogs;
+        dialogs.queueAnswer(backup);
+        dialogs.queueAnswer(true);
+        dialogs.stopProgressAt(1, stop.stage);
+        EXPECT_FALSE(BackupCommands::restore(dialogs, mFolders, {})) << stop.task;
+        EXPECT_EQ(dialogs.shownTexts().last(),
+                  QStringLiteral("リストアを中止しました。データベースファイルは元のままです。"));
+        ASSERT_EQ(dialogs.progressStages().size(), stop.stage) << stop.task;
+        EXPECT_EQ(dialogs.progressStages().last().task, QString::fromUtf8(stop.task));
+        EXPECT_EQ(live(AddressFile), liveAddress) << stop.task;
+        EXPECT_EQ(live(MembersFile), liveMembers) << stop.task;
+        QStringList files = QDir(mFolders.database).entryList(QDir::Files | QDir::Hidden);
+        files.removeOne(QStringLiteral(".in-use.lock")); // the lock every restore takes
+        EXPECT_EQ(files, (QStringList{AddressFile, MembersFile})) << stop.task;
+    }
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "ExchangeTestHelpers.h"
 
+#include "app/ScriptedDialogs.h"
+#include "app/WorkProgress.h"
 #include "exchange/CsvImport.h"
 #include "store/DatabaseSchema.h"
 #include "store/SQLiteDatabase.h"
@@ -200,6 +202,27 @@ TEST_F(CsvImportTest, AnImportIsStoredWholeOrNotAtAllWhileAnotherProgramHoldsThe
     EXPECT_EQ(result.destinationsAdded, 2);
     EXPECT_EQ(addresses().size(), 2);
     EXPECT_EQ(settings(), stored);
+}
+
+TEST_F(CsvImportTest, AStopAskedForWhileSettingsAreStoredLeavesBothFilesUnwritten)
+{
+    const QStringList lines = {"山田,太郎,,,,,,,,300,りんご,,,,",
+                               "佐藤,花子,,,,,,,,500,みかん,,,,"};
+    ScriptedDialogs dialogs;
+    // Both destinations are stored by then, and the first row's settings.
+    dialogs.stopProgressAt(4);
+    const std::unique_ptr<WorkProgress> progress = dialogs.progress();
+    const auto result =
+        CsvImport(address(), members()).run(lines, {20, false, QStringLiteral("7")}, progress.get());
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(*result.failure, QStringLiteral("取り込みを中止しました。何も登録していません。"));
+    EXPECT_EQ(result.destinationsAdded, 0);
+    EXPECT_TRUE(addresses().isEmpty());
+    EXPECT_TRUE(settings().isEmpty());
+    ASSERT_EQ(dialogs.progressStages().size(), 1);
+    EXPECT_EQ(dialogs.progressStages()[0].task, QStringLiteral("CSVファイルから取り込んでいます…"));
+    EXPECT_EQ(dialogs.progressStages()[0].steps, 4);
+    EXPECT_EQ(dialogs.progressStages()[0].done, 4);
 }
 
 } // namespace

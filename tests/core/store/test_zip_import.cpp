@@ -1,10 +1,10 @@
 #include "StoreTestHelpers.h"
 
+#include "app/WorkProgress.h"
 #include "store/CommaText.h"
 #include "store/SQLiteDatabase.h"
 #include "store/ZipCodes.h"
 #include "store/ZipImport.h"
-#include "store/ZipImportProgress.h"
 #include "text/TextFile.h"
 
 #include <QFile>
@@ -41,15 +41,20 @@ TEST(CommaText, SplitsAtCommasAndAtSpacesOutsideQuotes)
         EXPECT_EQ(splitCommaText(QString::fromUtf8(c.line)), c.fields) << c.line;
 }
 
-class RecordingProgress : public ZipImportProgress
+class RecordingProgress : public WorkProgress
 {
 public:
-    bool rowImported(qsizetype line, qsizetype lines, QStringView area, QStringView city,
-                     QStringView location) override
+    void start(const QString &task, qsizetype steps) override
     {
-        calls.append(QStringLiteral("%1/%2 %3%4%5").arg(line).arg(lines).arg(area, city, location));
+        EXPECT_EQ(task, QStringLiteral("郵便番号データを取り込んでいます…"));
+        lines = steps;
+    }
+    bool advance(qsizetype line, QStringView address) override
+    {
+        calls.append(QStringLiteral("%1/%2 %3").arg(line).arg(lines).arg(address));
         return calls.size() != stopAfter;
     }
+    qsizetype lines = 0;
     QStringList calls;
     qsizetype stopAfter = -1;
 };

@@ -11,13 +11,17 @@
 #include "style/StyleItemServices.h"
 #include "support/FileLock.h"
 #include "support/PrintedPdf.h"
+#include "support/RequiredResource.h"
 #include "text/TextFile.h"
 #include "waybill/WaybillComposer.h"
 
 #include <QDir>
+#include <QPrinterInfo>
+#include <QThread>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -201,6 +205,81 @@ TEST_F(PrintJobsTest, CancelledSetUpPrintsRecordsAndRemembersNothing)
     EXPECT_TRUE(mRelayouts.isEmpty());
     EXPECT_FALSE(QFile::exists(mFolders.printerSettingsFile()));
     EXPECT_EQ(shownKinds(), QStringList(3, QStringLiteral("printer")));
+}
+
+// Titles of the jobs the print queue knows, whatever their state.
+QStringList queueJobTitles(const QString &queue)
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toLocal8Bit().constData(), 0,
+                                   CUPS_WHICHJOBS_ALL);
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles.append(QString::fromLocal8Bit(jobs[i].title));
+    cupsFreeJobs(count, jobs);
+    return titles;
+}
+
+// Jobs of an edition no other test prints through the queue, so that a PDF
+// coming out of it can only be this test's.
+class QueueStopTest : public PrintJobsTest
+{
+protected:
+    QueueStopTest()
+        : PrintJobsTest(50)
+    {}
+};
+
+// A long batch stopped from its progress, into a PDF file and through the
+// print queue: nothing of it comes out, nothing of it is recorded, and the
+// user is told so.
+TEST_F(QueueStopTest, ABatchStoppedFromItsProgressPrintsAndRecordsNothing)
+{
+    for (int i = 1; i <= 40; ++i)
+        mSession.checkedIds.append(addDestination(QStringLiteral("宛先%1").arg(i)));
+    const QString stopped = QStringLiteral("印刷を中止しました。");
+    const QString unrecorded = QStringLiteral("送付履歴には記録していません。");
+
+    mDialogs.queueAnswer(true);
+    mDialogs.stopProgressAt(25);
+    EXPECT_FALSE(mJobs.printChecked(mRequest).completed);
+    ASSERT_EQ(mDialogs.progressStages().size(), 1);
+    EXPECT_EQ(mDialogs.progressStages()[0].task, QStringLiteral("印刷データを作成しています…"));
+    EXPECT_EQ(mDialogs.progressStages()[0].steps, 40);
+    EXPECT_EQ(mDialogs.progressStages()[0].done, 25);
+    EXPECT_EQ(mDialogs.shownTexts().last(),
+              stopped + QStringLiteral("PDFファイルは作成していません。") + unrecorded);
+    EXPECT_EQ(QDir(mRoot.path()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(historyNames().isEmpty());
+
+    const QString queue = QStringLiteral("OrvanelPDF");
+    REQUIRE_RESOURCE(!QPrinterInfo::printerInfo(queue).isNull(),
+                     "the print queue OrvanelPDF (scripts/start-cups.sh sets it up)");
+    mJobs.setJobStarting({});
+    ASSERT_TRUE(mPrinter.selectPrinter(queue));
+    const QString folder = PrintedPdf::queueOutputFolder();
+    const QStringList before = PrintedPdf::jobFiles(folder, mSession.edition().exeName);
+    mDialogs.clearShown();
+    mDialogs.queueAnswer(true);
+    mDialogs.stopProgressAt(25);
+    EXPECT_FALSE(mJobs.printChecked(mRequest).completed);
+    EXPECT_EQ(mDialogs.shownTexts().last(),
+              stopped + QStringLiteral("何も印刷していません。") + unrecorded);
+    EXPECT_TRUE(historyNames().isEmpty());
+    for (const QString &title : queueJobTitles(queue))
+        EXPECT_FALSE(title.contains(QStringLiteral("中止"))) << title.toStdString();
+    // Time for a job that reached the queue after all to come out of its backend.
+    QThread::sleep(3);
+    EXPECT_EQ(PrintedPdf::jobFiles(folder, mSession.edition().exeName), before);
+
+    // The next batch is not held.
+    mSession.checkedIds = mSession.checkedIds.mid(0, 2);
+    mDialogs.queueAnswer(true);
+    EXPECT_TRUE(mJobs.printChecked(mRequest).completed);
+    const QString written = PrintedPdf::waitForNewJob(folder, mSession.edition().exeName, before);
+    ASSERT_FALSE(written.isEmpty()) << "no PDF from the queue in " << folder.toStdString();
+    EXPECT_EQ(PrintedPdf::pages(written), 2);
+    QFile::remove(written);
 }
 
 TEST_F(PrintJobsTest, BatchPrintsOnePagePerCheckedDestinationInOneJob)
