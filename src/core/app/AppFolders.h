@@ -37,6 +37,8 @@ struct AppFolders
     {
         return confFolder() + QStringLiteral("/printer-calibration.ini");
     }
+    // What the check before a print looks for; shared by the window and the command line.
+    QString printCheckFile() const { return confFolder() + QStringLiteral("/print-check.ini"); }
     QString singleDataFile() const { return confFolder() + QStringLiteral("/singledata.txt"); }
     QString addressDbPath() const { return database + QStringLiteral("/addressXe2.db3"); }
     QString membersDbPath() const { return database + QStringLiteral("/membersXe2.db3"); }

@@ -1,6 +1,23 @@
 #include "history/HistoryLengths.h"
 
-std::optional<QString> HistoryLengths::firstProblem() const
+#include "waybill/SingleDataLine.h"
+
+namespace L = SingleDataLine;
+
+HistoryLengths HistoryLengths::ofWaybill(const QStringList &lines)
+{
+    const auto line = [&lines](int n) { return lines.value(n); };
+    return {line(L::Name),
+            line(L::Zip),
+            line(L::Address1),
+            line(L::Address2),
+            line(L::Address3),
+            line(L::Tel),
+            {line(L::ItemName1), line(L::ItemName1 + 1), line(L::ItemName1 + 2),
+             line(L::ItemName1 + 3), line(L::ItemName5)}};
+}
+
+QList<HistoryLengths::TooLong> HistoryLengths::tooLong() const
 {
     const struct
     {
@@ -20,10 +37,19 @@ std::optional<QString> HistoryLengths::firstProblem() const
         {itemNames[3], 80, u"商品分類4"},
         {itemNames[4], 80, u"商品分類5"},
     };
+    QList<TooLong> found;
     for (const auto &limit : limits) {
         if (limit.value.size() > limit.limit)
-            return QStringLiteral("[保存できませんでした]%1が長すぎます。\r\n%2")
-                .arg(QString::fromUtf16(limit.label), limit.value);
+            found.append({QString::fromUtf16(limit.label), limit.limit, limit.value});
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<QString> HistoryLengths::firstProblem() const
+{
+    const QList<TooLong> found = tooLong();
+    if (found.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("[保存できませんでした]%1が長すぎます。\r\n%2")
+        .arg(found.first().label, found.first().value);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -9,6 +11,13 @@
 // changed, only when every one of these fits.
 struct HistoryLengths
 {
+    struct TooLong
+    {
+        QString label; // "氏名", "郵便番号", "住所1", ...
+        int limit = 0; // characters
+        QString value;
+    };
+
     QString name;
     QString zipcode;
     QString address1;
@@ -17,6 +26,11 @@ struct HistoryLengths
     QString tel;
     std::array<QString, 5> itemNames;
 
+    // The values of a composed waybill (addressed by SingleDataLine) that its row holds.
+    static HistoryLengths ofWaybill(const QStringList &lines);
+
+    // Every value that is too long, in the order above.
+    QList<TooLong> tooLong() const;
     // "[保存できませんでした]…が長すぎます。" with the value, for the first value
     // that is too long in the order above; nothing when all fit.
     std::optional<QString> firstProblem() const;

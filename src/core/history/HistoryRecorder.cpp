@@ -113,16 +113,7 @@ int HistoryRecorder::recordWithoutPrinting(bool settingsPageActive, const PrintD
 
 std::optional<QString> HistoryRecorder::lengthProblem() const
 {
-    const HistoryLengths lengths{line(L::Name),
-                                 line(L::Zip),
-                                 line(L::Address1),
-                                 line(L::Address2),
-                                 line(L::Address3),
-                                 line(L::Tel),
-                                 {line(L::ItemName1), line(L::ItemName1 + 1),
-                                  line(L::ItemName1 + 2), line(L::ItemName1 + 3),
-                                  line(L::ItemName5)}};
-    return lengths.firstProblem();
+    return HistoryLengths::ofWaybill(mSession.singleData).firstProblem();
 }
 
 QString HistoryRecorder::line(int n) const

@@ -23,6 +23,12 @@ QString PaperVariants::styleFile(int variant)
     return files.value(variant);
 }
 
+bool PaperVariants::collectsCash(int edition, const QString &styleFile)
+{
+    return edition == 30 || styleFile == PaperVariants::styleFile(1) ||
+           styleFile == PaperVariants::styleFile(3);
+}
+
 PaperVariants::PaperVariants(Session &session, StyleDocument &style, StyleItemServices &items,
                              std::function<DataEditFields()> fields, std::function<void()> redraw)
     : mSession(session)

@@ -37,6 +37,9 @@ public:
     void setSelectionShown(std::function<void(int variant)> shown) { mShown = std::move(shown); }
     // The style file of a variant; empty outside 0 to 3.
     static QString styleFile(int variant);
+    // The form collects an amount on delivery: edition 30's own, and the
+    // variants "代引1" and "代引2".
+    static bool collectsCash(int edition, const QString &styleFile);
 
     // Saves the loaded style to its file, makes the variant's file the current
     // style name (a variant outside 0 to 3 keeps the name), opens it and puts
