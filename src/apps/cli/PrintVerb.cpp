@@ -1,3 +1,4 @@
+#include "CliDestinations.h"
 #include "CliSession.h"
 #include "CliVerb.h"
 #include "CliWaybill.h"
@@ -78,57 +79,9 @@ struct Request
     QString pdf;
 };
 
-class UsageError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 [[noreturn]] void refuse(const QString &text)
 {
-    throw UsageError(text.toStdString());
-}
-
-int wholeNumber(const QString &text, int low, int high, const char *what)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
-        refuse(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
-                   .arg(QLatin1String(what))
-                   .arg(low)
-                   .arg(high)
-                   .arg(text));
-    return value;
-}
-
-// The IDs of a --destinations-from file, one a line; empty lines are skipped.
-QList<int> idsFromFile(const QString &path)
-{
-    QFile file;
-    const bool opened = path == u'-' ? file.open(stdin, QIODevice::ReadOnly)
-                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        refuse(QStringLiteral("cannot read %1").arg(path));
-    QList<int> ids;
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        ++lineNumber;
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty())
-            continue;
-        bool ok = false;
-        const int id = line.toInt(&ok);
-        if (!ok || id < 1)
-            refuse(QStringLiteral("%1 line %2: '%3' is no destination ID")
-                       .arg(path)
-                       .arg(lineNumber)
-                       .arg(line));
-        ids.append(id);
-    }
-    if (ids.isEmpty())
-        refuse(QStringLiteral("%1 lists no destination").arg(path));
-    return ids;
+    throw CliUsageError(text);
 }
 
 std::optional<Request> parse(const QStringList &arguments)
@@ -136,19 +89,15 @@ std::optional<Request> parse(const QStringList &arguments)
     QCommandLineParser parser;
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption edition(QStringLiteral("edition"), {}, QStringLiteral("N"));
-    const QCommandLineOption destination(QStringLiteral("destination"), {}, QStringLiteral("ID"));
-    const QCommandLineOption destinationsFrom(QStringLiteral("destinations-from"), {},
-                                              QStringLiteral("file"));
-    const QCommandLineOption all(QStringLiteral("all"));
+    const CliDestinations destinations;
     const QCommandLineOption orders(QStringLiteral("orders"), {}, QStringLiteral("state"));
     const QCommandLineOption data(QStringLiteral("data"), {}, QStringLiteral("file"));
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("K"));
     const QCommandLineOption noHistory(QStringLiteral("no-history"));
     const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("name"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("file"));
-    parser.addOptions(
-        {help, edition, destination, destinationsFrom, all, orders, data, copies, noHistory, printer,
-         pdf});
+    parser.addOptions(destinations.options());
+    parser.addOptions({help, edition, orders, data, copies, noHistory, printer, pdf});
     if (!parser.parse(QStringList{QStringLiteral("print")} + arguments))
         refuse(parser.errorText());
     if (parser.isSet(help))
@@ -161,9 +110,8 @@ std::optional<Request> parse(const QStringList &arguments)
     request.edition = CliSession::editionFor(parser.value(edition));
     if (!request.edition)
         refuse(QStringLiteral("--edition must be 10, 20, 30, 40, 50 or 60"));
-    const int sources = int(parser.isSet(destination)) + int(parser.isSet(destinationsFrom)) +
-                        int(parser.isSet(all)) + int(parser.isSet(orders)) +
-                        int(parser.isSet(data));
+    const int sources =
+        destinations.waysGiven(parser) + int(parser.isSet(orders)) + int(parser.isSet(data));
     if (sources > 1)
         refuse(QStringLiteral("--destination, --destinations-from, --all, --orders and --data "
                               "exclude each other"));
@@ -172,17 +120,14 @@ std::optional<Request> parse(const QStringList &arguments)
         if (!request.orders)
             refuse(QStringLiteral("--orders is new, printed, numbered or reported"));
     }
-    for (const QString &id : parser.values(destination))
-        request.destinations.append(wholeNumber(id, 1, INT_MAX, "--destination"));
-    if (parser.isSet(destinationsFrom))
-        request.destinations = idsFromFile(parser.value(destinationsFrom));
-    request.allDestinations = parser.isSet(all);
+    request.destinations = destinations.listed(parser);
+    request.allDestinations = destinations.all(parser);
     if (parser.isSet(data))
         request.dataFile = QFileInfo(parser.value(data)).absoluteFilePath();
     if (parser.isSet(copies)) {
         if (request.destinations.size() > 1 || request.allDestinations || request.orders)
             refuse(QStringLiteral("--copies applies to one destination or waybill only"));
-        request.copies = wholeNumber(parser.value(copies), 1, 1000, "--copies");
+        request.copies = CliDestinations::wholeNumber(parser.value(copies), 1, 1000, "--copies");
     }
     request.noHistory = parser.isSet(noHistory);
     if (parser.isSet(printer) == parser.isSet(pdf))
@@ -208,17 +153,6 @@ PrintJobs::PreviewScale startupPreview(const PrinterMetrics &metrics)
     return {PreviewLayout::compute(metrics, screen, screen, 110).sx, screen, screen};
 }
 
-// Every destination of the address book, by ID.
-QList<int> allDestinationIds(const QString &addressDbPath)
-{
-    QList<int> ids;
-    SQLiteDatabase address(addressDbPath);
-    for (SQLiteTable rows = address.getTable(QStringLiteral("SELECT ID FROM address ORDER BY ID"));
-         !rows.eof(); rows.next())
-        ids.append(rows.fieldAsString(0).toInt());
-    return ids;
-}
-
 int print(Request request)
 {
     CliSession cli(*request.edition, QStringLiteral("print"));
@@ -226,7 +160,7 @@ int print(Request request)
     cli.prepare();
     cli.reportShown();
     if (request.allDestinations) {
-        request.destinations = allDestinationIds(session.folders().addressDbPath());
+        request.destinations = CliDestinations::allIds(session.folders().addressDbPath());
         if (request.destinations.isEmpty()) {
             cli.error(QStringLiteral("the address book holds no destination"));
             return 1;
@@ -330,7 +264,7 @@ int run(const QStringList &arguments)
             return 0;
         }
         return print(*request);
-    } catch (const UsageError &error) {
+    } catch (const CliUsageError &error) {
         err << "orvanel-cli print: " << error.what() << "\nusage: orvanel-cli " << Usage << '\n';
         return 2;
     } catch (const SQLiteException &error) {

@@ -15,6 +15,17 @@
 
 namespace L = SingleDataLine;
 
+namespace {
+
+// A long value named in a message shows its start.
+QString shortened(const QString &value)
+{
+    constexpr qsizetype Shown = 24;
+    return value.size() > Shown ? value.left(Shown) + u'…' : value;
+}
+
+} // namespace
+
 struct PrintCheck::Label
 {
     const QStringList &lines;
@@ -81,7 +92,7 @@ void PrintCheck::checkOverflow(Label &label)
                                     ZipCodeText::isComplete(ZipCodeText::normalized(value.value));
         label.add(FindingKind::Overflow,
                   QStringLiteral("%1「%2」は%3文字あり、送付履歴に記録できる%4文字を超えています。")
-                      .arg(value.label, value.value)
+                      .arg(value.label, shortened(value.value))
                       .arg(value.value.size())
                       .arg(value.limit),
                   hyphenatedCode ? QStringLiteral("郵便番号をハイフンなしの7桁にしてください。")

@@ -2,9 +2,8 @@
 #include "app/Session.h"
 #include "check/PrintCheck.h"
 #include "check/PrintCheckSettings.h"
-#include "store/DatabaseSchema.h"
-#include "store/SQLiteDatabase.h"
 #include "style/StyleItemServices.h"
+#include "support/CheckFixture.h"
 #include "waybill/WaybillComposer.h"
 
 #include <QDir>
@@ -31,24 +30,8 @@ public:
         , composer(session, items)
     {
         QDir().mkpath(session.folders().database);
-        createAddressDb(session.folders().addressDbPath());
-        createMembersDb(session.folders().membersDbPath());
+        loadCheckFixture(session.folders().addressDbPath(), session.folders().membersDbPath());
         session.styleLines = {QString()};
-        QFile sql(QStringLiteral(ORVANEL_FIXTURES "/check/address-book.sql"));
-        EXPECT_TRUE(sql.open(QIODevice::ReadOnly));
-        SQLiteDatabase address(session.folders().addressDbPath());
-        SQLiteDatabase members(session.folders().membersDbPath());
-        address.beginTransaction();
-        members.beginTransaction();
-        for (const QString &line : QString::fromUtf8(sql.readAll()).split(u'\n')) {
-            if (line.startsWith(QStringLiteral("INSERT INTO address")) ||
-                line.startsWith(QStringLiteral("INSERT OR REPLACE INTO company")))
-                address.execSQL(line);
-            else if (line.startsWith(QStringLiteral("INSERT INTO")))
-                members.execSQL(line);
-        }
-        address.commit();
-        members.commit();
     }
 
     PrintCheck check(const PrintCheckSettings &settings = {}, bool collectsCash = true)
