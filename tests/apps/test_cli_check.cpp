@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,6 +111,25 @@ TEST_F(CliCheckTest, ExitsWithNothingForCleanLabelsAndTwoForAWrongCommandLine)
         EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_EQ(result.out, QString()) << arguments.join(u' ').toStdString();
     }
+}
+
+TEST_F(CliCheckTest, PrintRefusesWhatTheCheckFindsUnlessForced)
+{
+    const QString pdf = mHome.filePath(QStringLiteral("label.pdf"));
+    const QStringList print{QStringLiteral("print"), QStringLiteral("--edition"),
+                            QStringLiteral("30"),    QStringLiteral("--destination"),
+                            QStringLiteral("1"),     QStringLiteral("--destination"),
+                            QStringLiteral("38"),    QStringLiteral("--no-history"),
+                            QStringLiteral("--pdf"), pdf};
+    const CliResult refused = run(print);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("3-1234-5678"))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    const CliResult forced = run(print + QStringList{QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_TRUE(forced.err.contains(QStringLiteral("3-1234-5678"))) << forced.err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 } // namespace

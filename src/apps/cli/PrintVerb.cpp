@@ -31,7 +31,7 @@ namespace {
 const char *const Usage =
     "print --edition N [--destination ID ... | --destinations-from FILE | --all | --orders STATE] "
     "[--data SINGLEDATA.txt] [--copies K] "
-    "[--no-history] (--printer NAME | --pdf OUT.pdf)   "
+    "[--no-history] [--force] (--printer NAME | --pdf OUT.pdf)   "
     "(K copies as PDF are OUT-1.pdf ... OUT-K.pdf; print --help tells more)";
 
 const char *const Help = R"(Prints the edition's form, as the program prints it, with the data home
@@ -53,6 +53,8 @@ and the style of the edition's work folder.
                      a destination, the waybill saved in the work folder
   --copies K         sheets of the single print, 1 to 1000 (default 1)
   --no-history       record nothing in the shipment history
+  --force            print also when the check before a print finds something
+                     (what it finds is still told on standard error)
   --printer NAME     print on this installed printer
   --pdf OUT.pdf      write PDF instead; each job is a file of its own, so K
                      copies of the single print are OUT-1.pdf ... OUT-K.pdf
@@ -62,8 +64,12 @@ and the style of the edition's work folder.
 A batch shows its progress on standard error when that is a terminal; Ctrl+C
 stops it with nothing printed and nothing recorded.
 
+The labels are checked first, as "orvanel-cli check" checks them; without
+--force nothing is printed when the check finds something.
+
 Exits with 0 when everything was printed and recorded, 1 when something
-failed or was stopped (told on standard error), 2 for a wrong command line.
+failed, was stopped or the check refused the print (told on standard error),
+2 for a wrong command line.
 )";
 
 struct Request
@@ -75,6 +81,7 @@ struct Request
     QString dataFile;
     int copies = 1;
     bool noHistory = false;
+    bool force = false;
     QString printer;
     QString pdf;
 };
@@ -94,10 +101,11 @@ std::optional<Request> parse(const QStringList &arguments)
     const QCommandLineOption data(QStringLiteral("data"), {}, QStringLiteral("file"));
     const QCommandLineOption copies(QStringLiteral("copies"), {}, QStringLiteral("K"));
     const QCommandLineOption noHistory(QStringLiteral("no-history"));
+    const QCommandLineOption force(QStringLiteral("force"));
     const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("name"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("file"));
     parser.addOptions(destinations.options());
-    parser.addOptions({help, edition, orders, data, copies, noHistory, printer, pdf});
+    parser.addOptions({help, edition, orders, data, copies, noHistory, force, printer, pdf});
     if (!parser.parse(QStringList{QStringLiteral("print")} + arguments))
         refuse(parser.errorText());
     if (parser.isSet(help))
@@ -130,6 +138,7 @@ std::optional<Request> parse(const QStringList &arguments)
         request.copies = CliDestinations::wholeNumber(parser.value(copies), 1, 1000, "--copies");
     }
     request.noHistory = parser.isSet(noHistory);
+    request.force = parser.isSet(force);
     if (parser.isSet(printer) == parser.isSet(pdf))
         refuse(QStringLiteral("give either --printer or --pdf"));
     request.printer = parser.value(printer);
@@ -198,6 +207,8 @@ int print(Request request)
     PrintRequest print;
     print.copies = request.copies;
     print.noHistory = request.noHistory;
+    print.checkFirst = true;
+    session.styleName = styleFile;
     print.formOffsetX = waybill.style.header().offsetX;
     print.formOffsetY = waybill.style.header().offsetY;
     print.composition.addressBook = !request.destinations.isEmpty() || request.orders;
@@ -212,6 +223,8 @@ int print(Request request)
         });
     }
     cli.dialogs().queueAnswer(true); // the printer set-up, confirmed as it stands
+    cli.dialogs().answerFindingsAlways(request.force ? Dialogs::FindingsAnswer::Action::PrintAnyway
+                                                     : Dialogs::FindingsAnswer::Action::Cancel);
     PrintJobs::Result result;
     if (request.orders) {
         OrderBook book(session.folders().membersDbPath(), session.editionCode());
@@ -237,6 +250,12 @@ int print(Request request)
         result = jobs.printexecute(print);
     }
     cli.reportShown();
+    if (!result.findings.isEmpty() && !request.force) {
+        cli.error(QStringLiteral("nothing printed: the check found %1 thing(s) to look at "
+                                 "(listed above; --force prints anyway)")
+                      .arg(result.findings.size()));
+        return 1;
+    }
 
     QString target = request.printer;
     if (!request.pdf.isEmpty())

@@ -18,6 +18,19 @@ class WorkProgress;
 class Dialogs
 {
 public:
+    // What the user chose in the list of the check before a print.
+    struct FindingsAnswer
+    {
+        enum class Action
+        {
+            PrintAnyway, // "このまま印刷"
+            Fix,         // "修正する" on the row chosen
+            Cancel,
+        };
+        Action action = Action::Cancel;
+        int row = -1;
+    };
+
     virtual ~Dialogs() = default;
 
     // The program's standard message: heading (almost always "確認"), text, one OK button.
@@ -51,6 +64,9 @@ public:
     // once the work takes longer than a moment, or a line on a terminal. It
     // goes away when the work lets go of it.
     virtual std::unique_ptr<WorkProgress> progress() = 0;
+    // "印刷前の確認": what the check before a print found, one row each (label,
+    // finding, what to do), with "このまま印刷", "修正する" and "キャンセル".
+    virtual FindingsAnswer reviewFindings(const QList<QStringList> &rows) = 0;
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString &text) = 0;
 };

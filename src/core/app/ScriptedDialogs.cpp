@@ -124,3 +124,24 @@ std::unique_ptr<WorkProgress> ScriptedDialogs::progress()
 {
     return std::make_unique<ScriptedProgress>(mStages, std::exchange(mStopAt, {}));
 }
+
+Dialogs::FindingsAnswer ScriptedDialogs::reviewFindings(const QList<QStringList> &rows)
+{
+    QStringList lines;
+    for (const QStringList &row : rows)
+        lines.append(row.join(u'\t'));
+    const QString text = lines.join(u'\n');
+    const QString heading = QStringLiteral("印刷前の確認");
+    if (mFindingsAction) {
+        mShown.append({QStringLiteral("findings"), heading, text});
+        return {*mFindingsAction, -1};
+    }
+    const QVariant answer = record(QStringLiteral("findings"), heading, text);
+    if (answer.typeId() == QMetaType::Bool)
+        return {answer.toBool() ? FindingsAnswer::Action::PrintAnyway
+                                : FindingsAnswer::Action::Cancel,
+                -1};
+    if (answer.typeId() == QMetaType::Int)
+        return {FindingsAnswer::Action::Fix, answer.toInt()};
+    return {};
+}

@@ -32,8 +32,11 @@ public:
 
     // Answers are taken in order, whatever the question; a bool for the
     // confirmations and the printer set-up, a QString for the text and file
-    // questions, a FontChoice for the font dialog. An invalid QVariant cancels.
+    // questions, a FontChoice for the font dialog; for the findings before a
+    // print true prints anyway and an int fixes that row. An invalid QVariant cancels.
     void queueAnswer(const QVariant &answer) { mAnswers.append(answer); }
+    // Every later list of findings gets this answer and takes none from the queue.
+    void answerFindingsAlways(FindingsAnswer::Action action) { mFindingsAction = action; }
     void setClipboard(const QString &text) { mClipboard = text; }
     // The next long work is asked to stop once it reports that many steps
     // done of its stage, counted from 1.
@@ -62,6 +65,8 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     bool printerSetup(QPrinter &printer) override;
     std::unique_ptr<WorkProgress> progress() override;
+    // Shown as "findings": the rows, a line each, their cells joined by tabs.
+    FindingsAnswer reviewFindings(const QList<QStringList> &rows) override;
     QString clipboardText() override { return mClipboard; }
     void setClipboardText(const QString &text) override { mClipboard = text; }
 
@@ -73,4 +78,5 @@ private:
     QString mClipboard;
     QList<ProgressStage> mStages;
     std::pair<int, qsizetype> mStopAt; // stage and step; none when 0
+    std::optional<FindingsAnswer::Action> mFindingsAction;
 };

@@ -288,6 +288,16 @@ void MainWindow::editWaybill()
     refreshWaybill();
 }
 
+void MainWindow::fixLabel(const std::optional<QString> &labelId)
+{
+    if (!labelId)
+        return;
+    if (labelId->isEmpty())
+        editWaybill();
+    else
+        mCustomerEditor->openEdit(labelId->toInt());
+}
+
 std::optional<QString> MainWindow::pickPhrase()
 {
     mPhraseList->setHeading(mActions->action(QStringLiteral("SpeedButton4"))->text());
@@ -486,12 +496,16 @@ void MainWindow::connectPrinting()
             return;
         PrintRequest request = printRequest();
         request.composition.printDate = mWaybill->printDate();
-        reportErrors(mDialogs, [&] { mPrintJobs.printexecute(request); });
+        PrintJobs::Result result;
+        reportErrors(mDialogs, [&] { result = mPrintJobs.printexecute(request); });
+        fixLabel(result.labelToFix);
     });
     connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {
-        reportErrors(mDialogs, [this] { mPrintJobs.printChecked(printRequest()); });
+        PrintJobs::Result result;
+        reportErrors(mDialogs, [&] { result = mPrintJobs.printChecked(printRequest()); });
         // The batch composed each label in turn: the current waybill comes back.
         refreshWaybill();
+        fixLabel(result.labelToFix);
     });
     connect(enable("N37"), &QAction::triggered, this, [this] { mPrintJobs.printerSetup(); });
     connect(enable("ActionCalibrate"), &QAction::triggered, this,
@@ -526,6 +540,7 @@ PrintRequest MainWindow::printRequest() const
     PrintRequest request;
     request.copies = int(mToolStrip->copies()->value());
     request.noHistory = mPrintSettings->noHistoryBox()->isChecked();
+    request.checkFirst = true;
     request.formOffsetX = formOffsetX();
     request.formOffsetY = formOffsetY();
     request.composition = compositionOptions();

@@ -72,6 +72,10 @@ public:
     // Opens the data edit dialog on the waybill file and redraws the preview
     // when it closes; saving in it composes the waybill again.
     void editWaybill();
+    // "修正する" in the list of the check before a print: the destination's
+    // dialog for a destination's ID, the data edit dialog for the saved
+    // waybill (an empty ID); nothing without a label.
+    void fixLabel(const std::optional<QString> &labelId);
 
 protected:
     void showEvent(QShowEvent *event) override;

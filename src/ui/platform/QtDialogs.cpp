@@ -3,6 +3,7 @@
 #include "platform/ProgressWindow.h"
 
 #include "app/PrinterFonts.h"
+#include "check/PrintCheckDialog.h"
 #include "platform/CaptionFit.h"
 #include "platform/FontChoiceDialog.h"
 
@@ -162,4 +163,11 @@ void QtDialogs::setClipboardText(const QString &text)
 std::unique_ptr<WorkProgress> QtDialogs::progress()
 {
     return std::make_unique<ProgressWindow>(mOwner);
+}
+
+Dialogs::FindingsAnswer QtDialogs::reviewFindings(const QList<QStringList> &rows)
+{
+    PrintCheckDialog dialog(rows, mOwner);
+    dialog.exec();
+    return dialog.answer();
 }

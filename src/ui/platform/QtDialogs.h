@@ -31,6 +31,7 @@ public:
     bool printerSetup(QPrinter &printer) override;
     bool printerChoice(QPrinter &printer) override;
     std::unique_ptr<WorkProgress> progress() override;
+    FindingsAnswer reviewFindings(const QList<QStringList> &rows) override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
 

@@ -4,6 +4,7 @@
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
 #include "app/WorkProgress.h"
+#include "check/PrintCheck.h"
 #include "history/HistoryJob.h"
 #include "printing/CurrentPrinter.h"
 #include "printing/PrintQueue.h"
@@ -35,6 +36,11 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
     Result result;
     if (refuseStyle(request))
         return result;
+    if (request.checkFirst) {
+        result.findings = printCheck(request).check(mSession.singleData);
+        if (!passFindings(result))
+            return result;
+    }
     const std::optional<Pass> pass = confirmPrinter();
     if (!pass)
         return result;
@@ -99,7 +105,11 @@ PrintJobs::Result PrintJobs::printLabels(const PrintRequest &request, const QLis
     CompositionOptions composition = request.composition;
     composition.addressBook = true;
     const WaybillComposer::Batch openFiles(mComposer);
-    if (refuseLabels(labels, composition))
+    std::optional<PrintCheck> check;
+    if (request.checkFirst)
+        check.emplace(printCheck(request));
+    if (refuseLabels(labels, composition, check ? &*check : nullptr, result.findings) ||
+        !passFindings(result))
         return result;
     const std::optional<Pass> pass = confirmPrinter();
     if (!pass)
@@ -311,11 +321,18 @@ void PrintJobs::composeLabel(const Label &label, CompositionOptions &composition
     mComposer.currentData(label.destinationId, composition);
 }
 
-bool PrintJobs::refuseLabels(const QList<Label> &labels, CompositionOptions composition)
+bool PrintJobs::refuseLabels(const QList<Label> &labels, CompositionOptions composition,
+                             PrintCheck *check, QList<PrintFinding> &findings)
 {
     QStringList refused;
     for (const Label &label : labels) {
         composeLabel(label, composition);
+        if (check) {
+            for (PrintFinding &finding : check->check(mSession.singleData, mSession.styleLines)) {
+                finding.labelId = label.destinationId;
+                findings.append(finding);
+            }
+        }
         const QString reason = WaybillCheck::refusal(mSession.editionCode(), mSession.singleData,
                                                      mComposer.missingSenderId());
         if (!reason.isEmpty())
@@ -327,6 +344,32 @@ bool PrintJobs::refuseLabels(const QList<Label> &labels, CompositionOptions comp
     tell(QStringLiteral("印刷できません。次の宛先は印刷できる内容になっていません。\r\n") +
          listed(refused));
     return true;
+}
+
+PrintCheck PrintJobs::printCheck(const PrintRequest &request) const
+{
+    return PrintCheck::forSession(mSession, mSession.styleName, !request.noHistory);
+}
+
+bool PrintJobs::passFindings(Result &result)
+{
+    if (result.findings.isEmpty())
+        return true;
+    QList<QStringList> rows;
+    for (const PrintFinding &finding : result.findings) {
+        QString label =
+            finding.labelName.isEmpty() ? QStringLiteral("（お名前なし）") : finding.labelName;
+        if (!finding.labelId.isEmpty())
+            label += QStringLiteral("（ID %1）").arg(finding.labelId);
+        rows.append({label, finding.message, finding.advice});
+    }
+    const Dialogs::FindingsAnswer answer = mSession.dialogs().reviewFindings(rows);
+    using Action = Dialogs::FindingsAnswer::Action;
+    if (answer.action == Action::PrintAnyway)
+        return true;
+    if (answer.action == Action::Fix && answer.row >= 0 && answer.row < result.findings.size())
+        result.labelToFix = result.findings.at(answer.row).labelId;
+    return false;
 }
 
 QString PrintJobs::listed(const QStringList &lines)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/PrintFinding.h"
 #include "history/HistoryRecorder.h"
 #include "render/PdfReplacement.h"
 #include "render/PrinterMetrics.h"
@@ -11,6 +12,7 @@
 #include <optional>
 
 class CurrentPrinter;
+class PrintCheck;
 class QPainter;
 class QPrinter;
 class Session;
@@ -48,6 +50,12 @@ public:
         int jobs = 0;
         int pages = 0;
         int unrecorded = 0; // labels the history refused
+        // What the check before the print found; the print goes on only
+        // when the user chose "このまま印刷".
+        QList<PrintFinding> findings;
+        // The label the user chose to correct ("修正する"): a destination's
+        // ID, or empty for the saved waybill; nothing was printed.
+        std::optional<QString> labelToFix;
     };
 
     PrintJobs(Session &session, StyleRenderer &renderer, CurrentPrinter &printer,
@@ -110,7 +118,13 @@ private:
     void composeLabel(const Label &label, CompositionOptions &composition);
     // Composes every label first and names those not worth printing (no
     // name or address, a deleted sender); false when there are none.
-    bool refuseLabels(const QList<Label> &labels, CompositionOptions composition);
+    // With a check, also collects what it finds on each label.
+    bool refuseLabels(const QList<Label> &labels, CompositionOptions composition,
+                      PrintCheck *check, QList<PrintFinding> &findings);
+    // The check of the current style's paper, as the request asks for it.
+    PrintCheck printCheck(const PrintRequest &request) const;
+    // Shows the findings; true when there are none or the user prints anyway.
+    bool passFindings(Result &result);
     static QString listed(const QStringList &lines);
     static QString unrecordedText(const QStringList &names);
     void tell(const QString &text) const;

@@ -8,7 +8,9 @@ struct PrintRequest
 {
     int copies = 1;         // "枚数(単票時)": sheets of the single print, each its own job
     bool noHistory = false; // "送付履歴に記録しない"
-    Fixed4 formOffsetX;     // the whole-form offset fields
+    // Checks the labels first and shows what the check finds ("印刷前の確認").
+    bool checkFirst = false;
+    Fixed4 formOffsetX; // the whole-form offset fields
     Fixed4 formOffsetY;
     // How the batch print composes each checked destination; its print date
     // also dates the history rows.
