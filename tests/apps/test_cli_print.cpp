@@ -4,8 +4,8 @@
 #include "store/SQLiteDatabase.h"
 #include "support/FullDisk.h"
 #include "support/PrintedPdf.h"
-#include "text/TextFile.h"
 #include "support/RequiredResource.h"
+#include "text/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +43,8 @@ struct CliResult
 };
 
 // A data home with three destinations and the form above as the edition's style.
+// A label printed a second time within days is a duplicate to the check
+// before a print: the tests that do so on purpose pass --force.
 class CliPrintTest : public ::testing::Test
 {
 protected:
@@ -56,8 +58,11 @@ protected:
         mMembersDb = database + QStringLiteral("/membersXe2.db3");
         createAddressDb(mAddressDb);
         SQLiteDatabase address(mAddressDb);
+        // Whole labels, so the check before a print finds nothing on them.
         for (const char *name : {"青木", "井上", "上田"})
-            address.execSQL(QStringLiteral("INSERT INTO address(NAMAE1) VALUES(?)"),
+            address.execSQL(QStringLiteral("INSERT INTO address(NAMAE1,zipcode,area,city,location,"
+                                           "tel) VALUES(?,'1000005','東京都','千代田区',"
+                                           "'丸の内1-1','03-1234-5678')"),
                             {QString::fromUtf8(name)});
         TextFile::writeLines(style + QStringLiteral("/draymo.sle"), Style);
     }
@@ -159,9 +164,10 @@ TEST_F(CliPrintTest, PrintsSinglesAndBatchesAsPdf)
     expectLinesInPlace(batch, printer.printableArea(), printer.printer().resolution());
 
     // One destination, two sheets without history: two one-page files.
-    result = print({QStringLiteral("--destination"), QStringLiteral("2"),
-                    QStringLiteral("--copies"), QStringLiteral("2"), QStringLiteral("--no-history"),
-                    QStringLiteral("--pdf"), path(QStringLiteral("single.pdf"))});
+    result =
+        print({QStringLiteral("--destination"), QStringLiteral("2"), QStringLiteral("--copies"),
+               QStringLiteral("2"), QStringLiteral("--no-history"), QStringLiteral("--force"),
+               QStringLiteral("--pdf"), path(QStringLiteral("single.pdf"))});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(qtPdfPages(path(QStringLiteral("single-1.pdf"))), 1);
     EXPECT_EQ(qtPdfPages(path(QStringLiteral("single-2.pdf"))), 1);
@@ -171,6 +177,9 @@ TEST_F(CliPrintTest, PrintsSinglesAndBatchesAsPdf)
     // A waybill file, one sheet, recorded.
     QStringList waybill(42);
     waybill[8] = QStringLiteral("江藤");
+    waybill[12] = QStringLiteral("1000005");
+    waybill[13] = QStringLiteral("東京都千代田区");
+    waybill[14] = QStringLiteral("丸の内2-2");
     TextFile::writeLines(path(QStringLiteral("singledata.txt")), waybill);
     result = print({QStringLiteral("--data"), path(QStringLiteral("singledata.txt")),
                     QStringLiteral("--pdf"), path(QStringLiteral("data.pdf"))});
@@ -205,8 +214,10 @@ TEST_F(CliPrintTest, ABatchTakesItsDestinationsFromAFileOrTheWholeBook)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const QStringList before = historyNames();
         const QString pdf = path(QStringLiteral("list.pdf"));
-        const CliResult result =
-            print(c.arguments + QStringList{QStringLiteral("--pdf"), pdf}, c.input);
+        // Destinations go out again from case to case, past the duplicate finding.
+        const CliResult result = print(
+            c.arguments + QStringList{QStringLiteral("--force"), QStringLiteral("--pdf"), pdf},
+            c.input);
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(qtPdfPages(pdf), c.pages);
         EXPECT_EQ(historyNames().mid(before.size()), c.recorded);

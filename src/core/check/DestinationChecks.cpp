@@ -14,7 +14,7 @@ QList<PrintFinding> run(PrintCheck &check, WaybillComposer &composer, const Sess
     QList<PrintFinding> findings;
     for (const int id : ids) {
         composer.currentData(QString::number(id), options);
-        for (PrintFinding &finding : check.check(session.singleData)) {
+        for (PrintFinding &finding : check.check(session.singleData, session.styleLines)) {
             finding.labelId = QString::number(id);
             findings.append(finding);
         }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace PhoneNumberRule {
 
 namespace {
@@ -34,7 +36,10 @@ bool elevenDigitPrefix(const QString &digits)
 std::optional<QString> problem(const QString &tel)
 {
     QString digits = digitsOf(tel);
-    if (digits.isEmpty() && tel.trimmed().isEmpty())
+    // "--": the three empty parts of a number nobody gave.
+    const bool onlySeparators =
+        std::none_of(tel.cbegin(), tel.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (digits.isEmpty() && onlySeparators)
         return std::nullopt;
     if (tel.normalized(QString::NormalizationForm_KC).trimmed().startsWith(u'+')) {
         if (!digits.startsWith(QStringLiteral("81")))

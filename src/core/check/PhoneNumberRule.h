@@ -11,7 +11,8 @@
 // spaces, brackets and the width of digits do not count; "+81" stands for the 0.
 namespace PhoneNumberRule {
 
-// Why the number cannot be one, for the user; nothing when it can or is empty.
+// Why the number cannot be one, for the user; nothing when it can, or when
+// no number was given ("", "--").
 std::optional<QString> problem(const QString &tel);
 
 } // namespace PhoneNumberRule

@@ -7,7 +7,11 @@
 #include "check/PostalAreas.h"
 #include "check/RecentShipments.h"
 #include "history/HistoryLengths.h"
+#include "render/TextFit.h"
 #include "store/ZipCodeText.h"
+#include "style/StyleHeader.h"
+#include "style/TextItemLine.h"
+#include "text/NumberText.h"
 #include "waybill/PaperVariants.h"
 #include "waybill/SingleDataLine.h"
 
@@ -66,11 +70,13 @@ PrintCheck PrintCheck::forSession(const Session &session, const QString &styleFi
 PrintCheck::~PrintCheck() = default;
 PrintCheck::PrintCheck(PrintCheck &&) noexcept = default;
 
-QList<PrintFinding> PrintCheck::check(const QStringList &lines)
+QList<PrintFinding> PrintCheck::check(const QStringList &lines, const QStringList &styleLines)
 {
     Label label{lines, {}};
-    if (mSettings.isOn(FindingKind::Overflow))
+    if (mSettings.isOn(FindingKind::Overflow)) {
+        checkBoxes(label, styleLines);
         checkOverflow(label);
+    }
     if (mSettings.isOn(FindingKind::ZipCode) || mSettings.isOn(FindingKind::Prefecture))
         checkZipCode(label);
     if (mSettings.isOn(FindingKind::Tel))
@@ -99,6 +105,49 @@ void PrintCheck::checkOverflow(Label &label)
                                  : QStringLiteral("%1を%2文字以内にしてください。")
                                        .arg(value.label)
                                        .arg(value.limit));
+    }
+}
+
+const QList<qsizetype> &PrintCheck::slotItems(const QStringList &styleLines)
+{
+    if (styleLines.size() == mItemsLineCount && styleLines.value(0) == mItemsHeader)
+        return mSlotItems;
+    mItemsHeader = styleLines.value(0);
+    mItemsLineCount = styleLines.size();
+    mSlotItems.clear();
+    for (qsizetype n = 1; n < styleLines.size(); ++n) {
+        const TextItemLine item(styleLines.at(n));
+        const QString &kind = item.field(5);
+        if ((kind == u"char" || kind == u"data") && strToIntDef(item.field(2), 0) > 0)
+            mSlotItems.append(n);
+    }
+    return mSlotItems;
+}
+
+void PrintCheck::checkBoxes(Label &label, const QStringList &styleLines)
+{
+    if (styleLines.isEmpty())
+        return;
+    // Only a style that fits its texts knows the boxes they print into.
+    const bool boxes = StyleHeader::fitsTexts(styleLines.first());
+    for (const qsizetype n : slotItems(styleLines)) {
+        const QString &line = styleLines.at(n);
+        const QString text = TextItemLine(line).field(20);
+        if (text.isEmpty())
+            continue;
+        const TextFit fit = TextFit::ofItem(line, text);
+        if (boxes && fit.hasBox() && fit.overflows())
+            label.add(FindingKind::Overflow,
+                      QStringLiteral("「%1」は%2%まで縮めても欄（幅%3mm）に収まりません。")
+                          .arg(shortened(text))
+                          .arg(TextFit::FloorPercent)
+                          .arg(fit.boxWidth().toShortText()),
+                      QStringLiteral("文字を減らしてください。"));
+        else if (fit.cut())
+            label.add(FindingKind::Overflow,
+                      QStringLiteral("「%1」は欄の最大文字数を超え、途中までしか印字されません。")
+                          .arg(shortened(text)),
+                      QStringLiteral("文字を減らしてください。"));
     }
 }
 

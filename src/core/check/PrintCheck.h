@@ -42,14 +42,22 @@ public:
     ~PrintCheck();
     PrintCheck(PrintCheck &&) noexcept;
 
+    // Leaves a kind out of this check whatever the settings say.
+    void leaveOut(FindingKind kind) { mSettings.setOn(kind, false); }
+
     // The findings on one composed label (addressed by SingleDataLine), in the
-    // order of the kinds.
-    QList<PrintFinding> check(const QStringList &lines);
+    // order of the kinds. styleLines: the loaded style holding the label's
+    // slot texts, whose text items are checked against their boxes where the
+    // style fits its texts, and against their maximum lengths in any style.
+    QList<PrintFinding> check(const QStringList &lines, const QStringList &styleLines = {});
 
 private:
     struct Label;
 
     void checkOverflow(Label &label);
+    void checkBoxes(Label &label, const QStringList &styleLines);
+    // The lines of the style's text items that print a datum; found once per style.
+    const QList<qsizetype> &slotItems(const QStringList &styleLines);
     void checkZipCode(Label &label);
     void checkTel(Label &label);
     void checkMissing(Label &label);
@@ -62,4 +70,7 @@ private:
     QString mCategory; // "お届け先" or "ご依頼人"
     std::unique_ptr<PostalAreas> mAreas;
     std::unique_ptr<RecentShipments> mRecent;
+    QString mItemsHeader; // the style whose slot items are known
+    qsizetype mItemsLineCount = -1;
+    QList<qsizetype> mSlotItems;
 };

@@ -32,6 +32,7 @@ constexpr MenuEntry Entries[] = {
     {"N1", "ActionPrint2", nullptr, "連票印刷", ""},
     {"N1", "N37", nullptr, "用紙設定", ""},
     {"N1", "ActionCalibrate", nullptr, "印刷位置の校正…", ""},
+    {"N1", "ActionCheckSettings", nullptr, "印刷前の確認の設定…", ""},
     {"N1", nullptr, nullptr, nullptr, ""},
     {"N1", "ActionExit", nullptr, "終了(&X)", ""},
     {"N2", "ActionPreview", nullptr, "プレビュー", ""},

@@ -13,6 +13,7 @@
 #include "app/VendorPages.h"
 #include "app/VersionBlock.h"
 #include "app/WindowPlacement.h"
+#include "check/PrintCheckSettingsDialog.h"
 #include "exchange/CsvImportCommand.h"
 #include "exchange/ExchangeCommands.h"
 #include "history/HistoryPage.h"
@@ -496,6 +497,7 @@ void MainWindow::connectPrinting()
             return;
         PrintRequest request = printRequest();
         request.composition.printDate = mWaybill->printDate();
+        request.reprint = mWaybill->source().isReprint();
         PrintJobs::Result result;
         reportErrors(mDialogs, [&] { result = mPrintJobs.printexecute(request); });
         fixLabel(result.labelToFix);
@@ -511,6 +513,9 @@ void MainWindow::connectPrinting()
     connect(enable("ActionCalibrate"), &QAction::triggered, this,
             [this] { reportErrors(mDialogs, [this] { mCalibration.run(); }); });
     connect(enable("ActionOrders"), &QAction::triggered, this, &MainWindow::showOrders);
+    connect(enable("ActionCheckSettings"), &QAction::triggered, this, [this] {
+        PrintCheckSettingsDialog::edit(mSession.folders().printCheckFile(), mDialogs, this);
+    });
 }
 
 void MainWindow::showOrders()

@@ -37,7 +37,7 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
     if (refuseStyle(request))
         return result;
     if (request.checkFirst) {
-        result.findings = printCheck(request).check(mSession.singleData);
+        result.findings = printCheck(request).check(mSession.singleData, mSession.styleLines);
         if (!passFindings(result))
             return result;
     }
@@ -348,7 +348,10 @@ bool PrintJobs::refuseLabels(const QList<Label> &labels, CompositionOptions comp
 
 PrintCheck PrintJobs::printCheck(const PrintRequest &request) const
 {
-    return PrintCheck::forSession(mSession, mSession.styleName, !request.noHistory);
+    PrintCheck check = PrintCheck::forSession(mSession, mSession.styleName, !request.noHistory);
+    if (request.reprint)
+        check.leaveOut(FindingKind::Duplicate);
+    return check;
 }
 
 bool PrintJobs::passFindings(Result &result)

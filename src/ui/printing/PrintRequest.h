@@ -10,6 +10,8 @@ struct PrintRequest
     bool noHistory = false; // "送付履歴に記録しない"
     // Checks the labels first and shows what the check finds ("印刷前の確認").
     bool checkFirst = false;
+    // The label is printed again from its history row: it is no duplicate of itself.
+    bool reprint = false;
     Fixed4 formOffsetX; // the whole-form offset fields
     Fixed4 formOffsetY;
     // How the batch print composes each checked destination; its print date

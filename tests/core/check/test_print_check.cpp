@@ -46,7 +46,7 @@ public:
         options.addressBook = true;
         options.selectedSenderId = QStringLiteral("1");
         composer.currentData(QString::number(id), options);
-        return check.check(session.singleData);
+        return check.check(session.singleData, session.styleLines);
     }
 
     static std::set<QString> kinds(const QList<PrintFinding> &findings)
@@ -100,6 +100,7 @@ const Case Cases[] = {
     {10, {}, "no prefecture written at all"},
     {11, {}, "a number written +81"},
     {12, {}, "a toll-free number of ten digits"},
+    {13, {}, "no telephone number: its three parts empty"},
     {20, {"duplicate"}, "the same parcel recorded two days ago"},
     {21, {}, "the same name at another address"},
     {22, {}, "the same parcel sent ten days ago"},
@@ -167,6 +168,41 @@ TEST(PrintCheck, KindsSwitchedOffAreNotLookedFor)
     EXPECT_EQ(CheckDesk::kinds(desk.findings(check, 44)), std::set<QString>{"missing"});
     // The prefecture still agrees or not with a code the table holds.
     EXPECT_EQ(CheckDesk::kinds(desk.findings(check, 33)), std::set<QString>{"prefecture"});
+}
+
+// A form whose header says its texts fit their boxes (field 10), with the
+// name's box 25 mm wide in 10-point Mincho (a full-width character is 3.53 mm,
+// so 11 characters fit at the 60 % floor) and the first item name cut at 10.
+QStringList boxedForm(bool fitsTexts)
+{
+    return {QStringLiteral("header;Ver1.2;0;0;9;1;401;110;0;%1;").arg(fitsTexts ? 1 : 0),
+            QStringLiteral("0;6;0;0;char;10;20;35;23.5;0;0;0;0;ＭＳ 明朝;10;;0;0;0;;0;0;"),
+            QStringLiteral("0;31;0;0;char;10;30;90;33.5;0;0;0;0;ＭＳ 明朝;10;;0;0;0;;0;10;")};
+}
+
+TEST(PrintCheck, TextsWiderThanTheirBoxOrCutByTheirItemAreOverflows)
+{
+    CheckDesk desk;
+    PrintCheck check = desk.check();
+    desk.session.styleLines = boxedForm(true);
+    EXPECT_TRUE(desk.findings(check, 1).isEmpty()); // 山田太郎, four characters
+    // 21 characters: too wide for the box even condensed, and too long for the history.
+    const QList<PrintFinding> longName = desk.findings(check, 42);
+    ASSERT_EQ(longName.size(), 2);
+    EXPECT_TRUE(longName[0].message.contains(QStringLiteral("幅25mm")))
+        << longName[0].message.toStdString();
+    EXPECT_TRUE(longName[1].message.contains(QStringLiteral("20文字")))
+        << longName[1].message.toStdString();
+    // 81 characters of an item name that its item cuts at 10.
+    const QList<PrintFinding> longItem = desk.findings(check, 43);
+    ASSERT_EQ(longItem.size(), 2);
+    EXPECT_TRUE(longItem[0].message.contains(QStringLiteral("最大文字数")));
+
+    // The user's own form keeps its layout: no box to overflow, the cut still counts.
+    desk.session.styleLines = boxedForm(false);
+    PrintCheck ownForm = desk.check();
+    EXPECT_EQ(desk.findings(ownForm, 42).size(), 1);
+    EXPECT_EQ(desk.findings(ownForm, 43).size(), 2);
 }
 
 TEST(PrintCheck, AnAmountIsOnlyMissingOnAFormThatCollectsCash)

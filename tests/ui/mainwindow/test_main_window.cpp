@@ -185,7 +185,11 @@ TEST(MainWindowPrint, CancelledSetUpPrintsNothingAndKeepsNoPrinterFile)
     ScriptedDialogs dialogs;
     MainWindow window(QStringLiteral("draymo_xe2"), install.path(), &dialogs);
     QStringList waybill(SingleDataLine::LineCount);
+    // A whole label, which the check before a print passes.
     waybill[SingleDataLine::Name] = QStringLiteral("山田太郎");
+    waybill[SingleDataLine::Zip] = QStringLiteral("1000005");
+    waybill[SingleDataLine::Address1] = QStringLiteral("東京都千代田区");
+    waybill[SingleDataLine::Address2] = QStringLiteral("丸の内1-1");
     ASSERT_TRUE(SingleDataFile::write(window.session().folders().singleDataFile(), waybill));
     window.show();
     QApplication::processEvents();

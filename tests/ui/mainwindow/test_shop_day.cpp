@@ -77,6 +77,12 @@ protected:
             set(dialog, "city", city);
             set(dialog, "location", QStringLiteral("丸の内1-1"));
             set(dialog, "tel1", QStringLiteral("03"));
+            set(dialog, "tel2", QStringLiteral("1234"));
+            set(dialog, "tel3", QStringLiteral("5678"));
+            // The edition's waybill collects cash on delivery: a label without
+            // the amount is held back by the check before a print.
+            if (exe() == QStringLiteral("vindra_xe2"))
+                set(dialog, "z_kingaku", QStringLiteral("3000"));
         });
         trigger(window, "ActionNewAtesaki");
     }

@@ -3,6 +3,7 @@
 // is nothing sensible to print, the print and the record refuse.
 
 #include "app/ScriptedDialogs.h"
+#include "check/PrintCheckSettings.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
 #include "preview/PreviewPane.h"
@@ -87,6 +88,13 @@ public:
         SQLiteDatabase(folders.membersDbPath())
             .execSQL(QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,daibiki,"
                                     "itemname1) VALUES(1,30,5,5000,'りんご')"));
+        // The same labels go out several times and without an amount on
+        // purpose: what the check before a print says of them is for
+        // test_print_check_window.
+        PrintCheckSettings unchecked;
+        for (const FindingKind kind : FindingKinds::all())
+            unchecked.setOn(kind, false);
+        unchecked.write(folders.printCheckFile());
         if (beforeStart)
             beforeStart(folders);
         mWindow->show();
@@ -251,11 +259,16 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
         };
     };
     const Case cases[] = {
-        {"a destination selected", [](Desk &desk) { desk.select(Aoki); },
-         {Aoki, AokiBuilding, QStringLiteral("5000")}, {}},
-        {"edited after F5", renameVia([](Desk &desk) { desk.trigger("ActionPreviewEdit"); }),
-         {renamed, AokiBuilding, QStringLiteral("5000")}, {Aoki}},
-        {"edited after a click on the preview", renameVia([](Desk &desk) {
+        {"a destination selected",
+         [](Desk &desk) { desk.select(Aoki); },
+         {Aoki, AokiBuilding, QStringLiteral("5000")},
+         {}},
+        {"edited after F5",
+         renameVia([](Desk &desk) { desk.trigger("ActionPreviewEdit"); }),
+         {renamed, AokiBuilding, QStringLiteral("5000")},
+         {Aoki}},
+        {"edited after a click on the preview",
+         renameVia([](Desk &desk) {
              PreviewSurface *surface = desk.window().preview().surface();
              const QPointF at(5, 5);
              QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at),
@@ -266,10 +279,12 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
              QApplication::sendEvent(surface, &release);
              QApplication::processEvents();
          }),
-         {renamed, AokiBuilding, QStringLiteral("5000")}, {Aoki}},
+         {renamed, AokiBuilding, QStringLiteral("5000")},
+         {Aoki}},
         {"edited with the edit command",
          renameVia([](Desk &desk) { desk.trigger("ActionAtesakiEdit"); }),
-         {renamed, AokiBuilding, QStringLiteral("5000")}, {Aoki}},
+         {renamed, AokiBuilding, QStringLiteral("5000")},
+         {Aoki}},
         {"deleted",
          [](Desk &desk) {
              desk.select(Aoki);
@@ -277,7 +292,8 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
              desk.dialogs().queueAnswer(true);
              desk.trigger("Actionrenzokudelete");
          },
-         {}, {Aoki}},
+         {},
+         {Aoki}},
         {"hidden by a search",
          [](Desk &desk) {
              desk.select(Aoki);
@@ -285,7 +301,8 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
              search->setText(QStringLiteral("芝公園"));
              pressKey(search, Qt::Key_Return);
          },
-         {}, {Aoki}},
+         {},
+         {Aoki}},
         {"a second order mail pasted over the first",
          [](Desk &desk) {
              desk.paste(orderMail(QStringLiteral("山田 太郎"), QStringLiteral("千代田区千代田1-1")),
@@ -301,17 +318,17 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
         {"an order mail pasted for cash on delivery",
          [](Desk &desk) {
              desk.select(Aoki);
-             desk.pasteCollecting(orderMail(QStringLiteral("山田 太郎"),
-                                            QStringLiteral("千代田区千代田1-1")),
-                                  QStringLiteral("8000"));
+             desk.pasteCollecting(
+                 orderMail(QStringLiteral("山田 太郎"), QStringLiteral("千代田区千代田1-1")),
+                 QStringLiteral("8000"));
          },
          {QStringLiteral("山田 太郎 "), QString(), QStringLiteral("8000")},
          {Aoki, QStringLiteral("5000")}},
         {"a cash-on-delivery paste composed again",
          [](Desk &desk) {
-             desk.pasteCollecting(orderMail(QStringLiteral("山田 太郎"),
-                                            QStringLiteral("千代田区千代田1-1")),
-                                  QStringLiteral("8000"));
+             desk.pasteCollecting(
+                 orderMail(QStringLiteral("山田 太郎"), QStringLiteral("千代田区千代田1-1")),
+                 QStringLiteral("8000"));
              desk.showPage(0);
          },
          {QStringLiteral("山田 太郎 "), QString(), QStringLiteral("8000")},
@@ -325,31 +342,39 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
              desk.inDialog("fsenderEdit", "DeleteButton", [](QDialog &) {});
              desk.window().findChild<QPushButton *>(QStringLiteral("Button43"))->click();
          },
-         {}, {Shop}},
+         {},
+         {Shop}},
         {"the list left for the print settings",
          [](Desk &desk) {
              desk.select(Aoki);
              desk.showPage(0);
          },
-         {}, {Aoki}},
+         {},
+         {Aoki}},
         {"a batch from the print settings",
          [](Desk &desk) {
              desk.tick({Aoki, Ishida});
              desk.showPage(0);
          },
-         {}, {}, {Aoki, Ishida}},
+         {},
+         {},
+         {Aoki, Ishida}},
         {"a batch from the layout page",
          [](Desk &desk) {
              desk.tick({Ishida, Aoki});
              desk.showPage(1);
          },
-         {}, {}, {Ishida, Aoki}},
+         {},
+         {},
+         {Ishida, Aoki}},
         {"a batch from the list",
          [](Desk &desk) {
              desk.tick({Aoki, Ishida});
              desk.select(Aoki);
          },
-         {Aoki, AokiBuilding, QStringLiteral("5000")}, {}, {Aoki, Ishida}},
+         {Aoki, AokiBuilding, QStringLiteral("5000")},
+         {},
+         {Aoki, Ishida}},
         {"a damaged style",
          [](Desk &desk) {
              desk.select(Aoki);
@@ -359,7 +384,10 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
              desk.trigger("Zoom150");
              EXPECT_TRUE(desk.dialogs().shown().isEmpty());
          },
-         {}, {}, {}, damageStyle},
+         {},
+         {},
+         {},
+         damageStyle},
     };
 
     for (const Case &c : cases) {
@@ -388,7 +416,8 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
             EXPECT_TRUE(added.isEmpty());
             const QStringList shown = desk.dialogs().shownTexts();
             ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
-            EXPECT_TRUE(shown[0].startsWith(QStringLiteral("印刷できません。"))) << shown[0].toStdString();
+            EXPECT_TRUE(shown[0].startsWith(QStringLiteral("印刷できません。")))
+                << shown[0].toStdString();
             EXPECT_TRUE(shown[1].startsWith(QStringLiteral("送付履歴に記録できません。")));
         } else {
             EXPECT_EQ(desk.previewSlot(6), c.expected[0]);

@@ -323,10 +323,17 @@ TEST_F(PaperWindow, TheNewPaperShowsTheWaybillThatIsPrinted)
         [&] { window().actions().action(QStringLiteral("ActionPreviewEdit"))->trigger(); },
         [&] {
             field("x_namae")->setText(QStringLiteral("前の送り状"));
+            // A whole address, and below an amount for the cash-on-delivery
+            // paper: labels the check before a print lets through.
+            field("x_YUBIN1")->setText(QStringLiteral("100"));
+            field("x_YUBIN2")->setText(QStringLiteral("0005"));
+            field("x_address1")->setText(QStringLiteral("東京都千代田区"));
+            field("x_address2")->setText(QStringLiteral("丸の内1-1"));
             field("z_goods1")->setText(QStringLiteral("みかん"));
             editor().findChild<QPushButton *>(QStringLiteral("operate_btn"))->click();
         }));
     window().findChild<QLineEdit *>(QStringLiteral("fixitem1"))->setText(QStringLiteral("りんご"));
+    window().findChild<QLineEdit *>(QStringLiteral("fixkingaku"))->setText(QStringLiteral("3000"));
     window().findChild<QCheckBox *>(QStringLiteral("CheckBox3"))->click();
     const auto choosePaper = [&](int variant) {
         window()
@@ -346,9 +353,11 @@ TEST_F(PaperWindow, TheNewPaperShowsTheWaybillThatIsPrinted)
     EXPECT_FALSE(printed.contains(QStringLiteral("みかん"))) << "the fixed item replaces it";
     EXPECT_EQ(lastRecorded(), QStringLiteral("前の送り状;りんご;"));
 
-    ASSERT_EQ(dbExec(mDialogs, window().session().folders().addressDbPath(),
-                     QStringLiteral("INSERT INTO address(NAMAE1) VALUES('一覧の宛先')")),
-              1);
+    ASSERT_EQ(
+        dbExec(mDialogs, window().session().folders().addressDbPath(),
+               QStringLiteral("INSERT INTO address(NAMAE1,zipcode,area,city,location) "
+                              "VALUES('一覧の宛先','1000005','東京都','千代田区','丸の内2-2')")),
+        1);
     pages("PageControl1")->setCurrentIndex(2);
     QApplication::processEvents();
     ASSERT_EQ(slot(6), QStringLiteral("一覧の宛先"));
