@@ -75,11 +75,11 @@ TEST_F(CliCheckTest, PrintsOneLinePerFindingWithItsIdAndKind)
             EXPECT_TRUE(fields[2].contains(QDate::currentDate().addDays(-2).toString(Qt::ISODate)))
                 << line.toStdString();
     }
-    EXPECT_EQ(pairs,
-              (QStringList{"4 overflow", "20 duplicate", "30 zipcode", "31 zipcode", "32 zipcode",
-                           "33 prefecture", "34 prefecture", "35 prefecture", "36 tel", "37 tel",
-                           "38 tel", "39 missing", "40 missing", "41 missing", "42 overflow",
-                           "43 overflow", "44 zipcode", "44 tel", "44 missing"}));
+    EXPECT_EQ(pairs, (QStringList{"4 overflow",  "20 duplicate",  "30 zipcode",    "31 zipcode",
+                                  "32 zipcode",  "33 prefecture", "34 prefecture", "35 prefecture",
+                                  "36 tel",      "37 tel",        "38 tel",        "39 missing",
+                                  "40 missing",  "41 missing",    "42 overflow",   "43 overflow",
+                                  "43 overflow", "44 zipcode",    "44 tel",        "44 missing"}));
 }
 
 TEST_F(CliCheckTest, ExitsWithNothingForCleanLabelsAndTwoForAWrongCommandLine)

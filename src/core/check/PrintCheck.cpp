@@ -132,11 +132,16 @@ void PrintCheck::checkBoxes(Label &label, const QStringList &styleLines)
     const bool boxes = StyleHeader::fitsTexts(styleLines.first());
     for (const qsizetype n : slotItems(styleLines)) {
         const QString &line = styleLines.at(n);
-        const QString text = TextItemLine(line).field(20);
+        const TextItemLine item(line);
+        const QString &text = item.field(20);
         if (text.isEmpty())
             continue;
+        // Texts drawn in steps (postal codes, amounts) are never condensed, and
+        // the shipped boxes of their steps are not yet told apart from the
+        // steps' own width: only their cut is looked for.
+        const bool stepped = item.field(18).toDouble() != 0.0;
         const TextFit fit = TextFit::ofItem(line, text);
-        if (boxes && fit.hasBox() && fit.overflows())
+        if (boxes && !stepped && fit.hasBox() && fit.overflows())
             label.add(FindingKind::Overflow,
                       QStringLiteral("「%1」は%2%まで縮めても欄（幅%3mm）に収まりません。")
                           .arg(shortened(text))
