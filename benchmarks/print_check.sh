@@ -42,7 +42,8 @@ measure() { # label, then the command
     start=$(date +%s.%N)
     /usr/bin/time -f "%M %U %S" -o "$home/usage" "$@" >"$home/out" 2>"$home/errors" || true
     end=$(date +%s.%N)
-    read -r rss user system <"$home/usage"
+    # A command that exits non-zero (the check with findings) adds a line before the figures.
+    read -r rss user system < <(tail -n 1 "$home/usage")
     printf '%-22s %7.2f s real %7.2f s CPU %5d MiB peak  (%s finding lines)\n' "$label" \
         "$(echo "$end - $start" | bc)" "$(echo "$user + $system" | bc)" $((rss / 1024)) \
         "$(cat "$home/out" "$home/errors" | grep -c $'\t' || true)"
