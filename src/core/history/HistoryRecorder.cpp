@@ -29,12 +29,15 @@ int HistoryRecorder::writeHistory(const PrintDate &printDate, const QDate &today
     return 1;
 }
 
-QString HistoryRecorder::record(const PrintDate &printDate, const QDate &today)
+QString HistoryRecorder::record(const PrintDate &printDate, const QDate &today,
+                                const QString &orderId)
 {
     if (const std::optional<QString> problem = lengthProblem())
         return *problem;
     HistoryJob job(mSession);
-    job.add(row(printDate, today));
+    QVariantList values = row(printDate, today);
+    values[0] = orderId;
+    job.add(values);
     return job.commit() ? QString() : job.failure();
 }
 

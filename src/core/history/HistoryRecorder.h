@@ -23,7 +23,9 @@ public:
     // As writeHistory, but tells nothing: empty when the row was written,
     // otherwise the message for the user (the value too long, or why the
     // database refused the row).
-    QString record(const PrintDate &printDate, const QDate &today = QDate::currentDate());
+    // The row carries orderId, the order of the book the label belongs to.
+    QString record(const PrintDate &printDate, const QDate &today = QDate::currentDate(),
+                   const QString &orderId = {});
     // The row writeHistory would write for the current waybill; nothing, after
     // telling the user, when a value is too long.
     std::optional<QVariantList> historyRow(const PrintDate &printDate,

@@ -17,6 +17,7 @@
 #include "exchange/CsvImportCommand.h"
 #include "exchange/ExchangeCommands.h"
 #include "history/HistoryPage.h"
+#include "history/HistoryEntry.h"
 #include "history/HistoryRowCommands.h"
 #include "orders/OrdersWindow.h"
 #include "history/RirekiEditDialog.h"
@@ -499,7 +500,15 @@ void MainWindow::connectPrinting()
         request.composition.printDate = mWaybill->printDate();
         request.reprint = mWaybill->source().isReprint();
         PrintJobs::Result result;
-        reportErrors(mDialogs, [&] { result = mPrintJobs.printexecute(request); });
+        reportErrors(mDialogs, [&] {
+            // A label of an order printed again stays the order's.
+            if (const WaybillSource &source = mWaybill->source(); source.isReprint()) {
+                if (const auto row = HistoryEntry::read(mSession.folders().membersDbPath(),
+                                                        source.historyId))
+                    request.orderId = row->value(QStringLiteral("orderid"));
+            }
+            result = mPrintJobs.printexecute(request);
+        });
         fixLabel(result.labelToFix);
     });
     connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {

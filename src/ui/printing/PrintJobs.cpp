@@ -57,7 +57,8 @@ PrintJobs::Result PrintJobs::printexecute(const PrintRequest &request)
         ++result.pages;
     }
     if (!request.noHistory) {
-        const QString problem = mHistory.record(request.composition.printDate);
+        const QString problem = mHistory.record(request.composition.printDate, QDate::currentDate(),
+                                                request.orderId);
         if (!problem.isEmpty()) {
             ++result.unrecorded;
             tell(problem + QStringLiteral("\r\n\r\n") + unrecordedText({labelName()}));

@@ -17,4 +17,7 @@ struct PrintRequest
     // How the batch print composes each checked destination; its print date
     // also dates the history rows.
     CompositionOptions composition;
+    // The order of the book a single print's label belongs to (a label of an
+    // order printed again from the history); its history row carries it.
+    QString orderId;
 };

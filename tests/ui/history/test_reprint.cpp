@@ -189,6 +189,11 @@ TEST_P(Reprint, PrintsAndRecordsWhatTheFirstPrintDid)
     selectDestination();
     const QString first = printSingle();
     ASSERT_TRUE(first.contains(QStringLiteral("りんご"))) << first.toStdString();
+    // The label was an order's: printed again, it stays the order's.
+    ScriptedDialogs quiet;
+    ASSERT_EQ(dbExec(quiet, folders().membersDbPath(),
+                     QStringLiteral("UPDATE sender SET orderid='7' WHERE ID=1")),
+              1);
     const HistoryEntry printed = row(1);
     ASSERT_EQ(printed.value(QStringLiteral("namae1")), QStringLiteral("山田商店山田太郎様"));
 
