@@ -118,28 +118,36 @@ QString OrderBook::slipProblem(int historyId, const QString &number, bool checkD
     SQLiteTable other = mDb.getTable(
         QStringLiteral("SELECT namae1 FROM sender WHERE number=? AND ID<>? LIMIT 1"),
         {slip, historyId});
-    if (!other.eof())
-        return QStringLiteral("伝票番号%1は「%2」の伝票に登録済みです。")
-            .arg(slip, other.fieldAsString(0));
-    return {};
+    return other.eof() ? QString() : usedText(slip, other.fieldAsString(0));
 }
 
-void OrderBook::storeSlip(int historyId, const QString &number)
+QString OrderBook::usedText(const QString &slip, const QString &name)
 {
-    const QString slip = SlipNumber::normalized(number);
+    return QStringLiteral("伝票番号%1は「%2」の伝票に登録済みです。").arg(slip, name);
+}
+
+void OrderBook::storeSlip(int historyId, const QString &slip, const QList<qint64> &itemIds)
+{
     mDb.execSQL(QStringLiteral("UPDATE sender SET number=? WHERE ID=?"), {slip, historyId});
-    mDb.execSQL(QStringLiteral("UPDATE orderitem SET sendernumber=? WHERE orderid=(SELECT orderid "
-                               "FROM sender WHERE ID=?)"),
-                {slip, historyId});
+    for (const qint64 itemId : itemIds)
+        mDb.execSQL(QStringLiteral("UPDATE orderitem SET sendernumber=? WHERE ID=?"),
+                    {slip, itemId});
 }
 
 QString OrderBook::assignSlip(int historyId, const QString &number, bool checkDigit)
 {
     if (const QString problem = slipProblem(historyId, number, checkDigit); !problem.isEmpty())
         return problem;
+    QList<qint64> itemIds;
+    for (SQLiteTable rows = mDb.getTable(
+             QStringLiteral("SELECT i.ID FROM orderitem i JOIN sender s ON s.orderid=i.orderid "
+                            "WHERE s.ID=? AND s.orderid<>''"),
+             {historyId});
+         !rows.eof(); rows.next())
+        itemIds.append(rows.fieldAsString(0).toLongLong());
     mDb.beginWriteTransaction();
     try {
-        storeSlip(historyId, number);
+        storeSlip(historyId, SlipNumber::normalized(number), itemIds);
         mDb.commit();
     } catch (...) {
         mDb.rollback();
@@ -153,8 +161,26 @@ QString OrderBook::assignSlips(const QList<SlipLine> &lines, bool checkDigit)
     QHash<QString, QList<Entry>> byNumber;
     for (const Entry &entry : entries())
         byNumber[entry.number].append(entry);
+    // Read once: a file of thousands of lines looks each number and order up here.
+    QHash<QString, std::pair<int, QString>> used; // slip -> history ID and name
+    for (SQLiteTable rows = mDb.getTable(
+             QStringLiteral("SELECT number,ID,namae1 FROM sender WHERE number<>''"));
+         !rows.eof(); rows.next())
+        used.insert(rows.fieldAsString(0), {rows.fieldAsString(1).toInt(), rows.fieldAsString(2)});
+    QHash<QString, QList<qint64>> itemIds;
+    for (SQLiteTable rows = mDb.getTable(
+             QStringLiteral("SELECT orderid,ID FROM orderitem WHERE orderkind=?"), {mEdition});
+         !rows.eof(); rows.next())
+        itemIds[rows.fieldAsString(0)].append(rows.fieldAsString(1).toLongLong());
+
     QHash<QString, int> slipLines;
-    QList<std::pair<int, QString>> stores;
+    struct Store
+    {
+        int historyId;
+        QString slip;
+        QString key;
+    };
+    QList<Store> stores;
     for (const SlipLine &line : lines) {
         const auto fail = [&](const QString &reason) {
             return QStringLiteral("%1行目: %2").arg(line.line).arg(reason);
@@ -164,21 +190,24 @@ QString OrderBook::assignSlips(const QList<SlipLine> &lines, bool checkDigit)
             return fail(QStringLiteral("受注番号%1はありません。").arg(line.orderNumber));
         if (found.size() > 1)
             return fail(QStringLiteral("受注番号%1は複数のショップにあります。").arg(line.orderNumber));
-        if (found.first().historyId == 0)
+        const Entry &entry = found.first();
+        if (entry.historyId == 0)
             return fail(QStringLiteral("受注番号%1はまだ印刷されていません。").arg(line.orderNumber));
-        if (const QString problem = slipProblem(found.first().historyId, line.slip, checkDigit);
-            !problem.isEmpty())
+        if (const QString problem = SlipNumber::problem(line.slip, checkDigit); !problem.isEmpty())
             return fail(problem);
         const QString slip = SlipNumber::normalized(line.slip);
+        if (const auto other = used.constFind(slip);
+            other != used.cend() && other->first != entry.historyId)
+            return fail(usedText(slip, other->second));
         if (const int earlier = slipLines.value(slip); earlier > 0)
             return fail(QStringLiteral("伝票番号%1は%2行目にもあります。").arg(slip).arg(earlier));
         slipLines.insert(slip, line.line);
-        stores.append({found.first().historyId, slip});
+        stores.append({entry.historyId, slip, entry.key});
     }
     mDb.beginWriteTransaction();
     try {
-        for (const auto &[historyId, slip] : stores)
-            storeSlip(historyId, slip);
+        for (const Store &store : stores)
+            storeSlip(store.historyId, store.slip, itemIds.value(store.key));
         mDb.commit();
     } catch (...) {
         mDb.rollback();

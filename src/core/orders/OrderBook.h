@@ -88,7 +88,9 @@ public:
 private:
     // Why the number cannot go to that label; empty when it can.
     QString slipProblem(int historyId, const QString &number, bool checkDigit);
-    void storeSlip(int historyId, const QString &number);
+    static QString usedText(const QString &slip, const QString &name);
+    // The slip into the history row and the order's item lines (by their IDs).
+    void storeSlip(int historyId, const QString &slip, const QList<qint64> &itemIds);
 
     SQLiteDatabase mDb;
     QString mEdition;
