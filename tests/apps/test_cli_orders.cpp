@@ -20,7 +20,7 @@ struct Shop
 {
     const char *id;
     const char *file;
-    QStringList numbers; // the shop's numbers of its three orders
+    QStringList numbers;      // the shop's numbers of its three orders
     const char *confirmation; // the expected confirmation file; null where none is published
 };
 
@@ -30,12 +30,14 @@ void PrintTo(const Shop &shop, std::ostream *out)
 }
 
 const Shop Shops[] = {
-    {"amazon", "amazon.txt",
+    {"amazon",
+     "amazon.txt",
      {"249-1111111-1111111", "249-2222222-2222222", "249-3333333-3333333"},
      "confirm-amazon.txt"},
     {"shopify", "shopify.csv", {"#1001", "#1002", "#1003"}, nullptr},
     {"eccube", "eccube.csv", {"501", "502", "503"}, "confirm-eccube.csv"},
-    {"rakuten", "rakuten.csv",
+    {"rakuten",
+     "rakuten.csv",
      {"123456-20261201-0000001", "123456-20261201-0000002", "123456-20261201-0000003"},
      nullptr},
     {"yahoo", "yahoo.csv", {"store-10001", "store-10002", "store-10003"}, "confirm-yahoo.csv"},
@@ -135,18 +137,21 @@ TEST_P(CliOrdersTest, RoundTrip)
     // The first destination's own settings say otherwise: the label takes the order's.
     SQLiteDatabase(members()).execSQL(
         QStringLiteral("UPDATE memberitem SET itemname1='別の品',daibiki='9999' WHERE userid='1'"));
-    result = run({QStringLiteral("print"), QStringLiteral("--orders"), QStringLiteral("new"),
-                  QStringLiteral("--pdf"), file(QStringLiteral("orders.pdf"))});
+    result =
+        run({QStringLiteral("print"), QStringLiteral("--force"), QStringLiteral("--orders"),
+             QStringLiteral("new"), QStringLiteral("--pdf"), file(QStringLiteral("orders.pdf"))});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.out.startsWith(u"printed 3 page(s) in 1 job(s)"_qs)) << result.out.toStdString();
+    EXPECT_TRUE(result.out.startsWith(u"printed 3 page(s) in 1 job(s)"_qs))
+        << result.out.toStdString();
     EXPECT_EQ(query(QStringLiteral("SELECT orderid,userid,itemname1,itemname2,daibiki FROM sender "
                                    "ORDER BY ID")),
               (QStringList{u"1|1|りんごジュース ×2|みかんゼリー|"_qs, u"2|2|お茶セット||3500"_qs,
                            u"3|3|せんべい ×3||"_qs}));
     EXPECT_EQ(orders({QStringLiteral("--state"), QStringLiteral("printed")}).size(), 3);
     // Nothing is left to print.
-    result = run({QStringLiteral("print"), QStringLiteral("--orders"), QStringLiteral("new"),
-                  QStringLiteral("--pdf"), file(QStringLiteral("none.pdf"))});
+    result =
+        run({QStringLiteral("print"), QStringLiteral("--force"), QStringLiteral("--orders"),
+             QStringLiteral("new"), QStringLiteral("--pdf"), file(QStringLiteral("none.pdf"))});
     EXPECT_EQ(result.exitCode, 1);
 
     // A bad check digit and a number given twice each refuse the whole file.
@@ -176,9 +181,13 @@ TEST_P(CliOrdersTest, RoundTrip)
     EXPECT_EQ(result.exitCode, 1);
 
     const QString out = file(QStringLiteral("confirm.txt"));
-    const QStringList confirm{QStringLiteral("confirm"),   QStringLiteral("--shop"), id,
-                              QStringLiteral("--out"),     out,
-                              QStringLiteral("--ship-date"), QStringLiteral("2026-12-15"),
+    const QStringList confirm{QStringLiteral("confirm"),
+                              QStringLiteral("--shop"),
+                              id,
+                              QStringLiteral("--out"),
+                              out,
+                              QStringLiteral("--ship-date"),
+                              QStringLiteral("2026-12-15"),
                               QStringLiteral("--carrier"),
                               id == u"yahoo" ? u"1001"_qs : u"ドレイモ運輸"_qs};
     result = run(confirm);

@@ -340,7 +340,7 @@ TEST_F(CliPrintTest, CtrlCStopsABatchWithNothingPrintedOrRecorded)
     const QString pdf = path(QStringLiteral("stopped.pdf"));
     const QString scratch = pdf + QStringLiteral(".part");
     QProcess cli;
-    start(cli, {QStringLiteral("--all"), QStringLiteral("--pdf"), pdf});
+    start(cli, {QStringLiteral("--all"), QStringLiteral("--force"), QStringLiteral("--pdf"), pdf});
     // The job's file appears once its pages are being drawn.
     ASSERT_TRUE(cli.waitForStarted());
     for (int i = 0; i < 6000 && !QFile::exists(scratch) && !cli.waitForFinished(10); ++i) {

@@ -21,7 +21,8 @@ namespace {
 using namespace PrintedPdf;
 
 // 41 characters, about 30 ems: twice as wide as the name's box on a waybill.
-const QString LongName = QStringLiteral("株式会社Orvanel Trading Japan 東京本社 第二営業部販売企画課");
+const QString LongName =
+    QStringLiteral("株式会社Orvanel Trading Japan 東京本社 第二営業部販売企画課");
 
 struct Form
 {
@@ -83,7 +84,7 @@ QStringList withoutBoxes(QStringList style)
 
 // The leftmost and rightmost column of ink in a band of rows, in mm from the
 // image's left edge; ink is what `isInk` says of a pixel.
-template<typename IsInk>
+template <typename IsInk>
 std::pair<double, double> inkSpan(const QImage &image, double dpi, double top, double bottom,
                                   IsInk isInk)
 {
@@ -160,7 +161,8 @@ protected:
         EXPECT_TRUE(TextFile::writeLines(work(QStringLiteral("style/")) + GetParam().style, style));
         EXPECT_EQ(cli({QStringLiteral("print"), QStringLiteral("--edition"), GetParam().edition,
                        QStringLiteral("--data"), mHome.filePath(QStringLiteral("data.txt")),
-                       QStringLiteral("--no-history"), QStringLiteral("--pdf"), pdf}),
+                       QStringLiteral("--no-history"), QStringLiteral("--force"),
+                       QStringLiteral("--pdf"), pdf}),
                   0);
         return rasterise(pdf, 1, 300, QRect(0, 0, 3508, 1500));
     }
@@ -187,8 +189,7 @@ TEST_P(FittedForm, LongNameIsCondensedIntoItsBoxOnThePreviewAndInPrint)
     // The form prints only its data; on the preview the name is the one black
     // ink on its row, the form is drawn in the carrier's colour.
     const double tolerance = 25.4 / 96;
-    const auto [previewLeft, previewRight] =
-        inkSpan(preview(mShipped), 96, box.y, box.y2, black);
+    const auto [previewLeft, previewRight] = inkSpan(preview(mShipped), 96, box.y, box.y2, black);
     EXPECT_GE(previewLeft, box.x - tolerance);
     EXPECT_LE(previewRight, box.x2 + tolerance);
     // Condensed to fill the box, not cut.

@@ -117,8 +117,8 @@ protected:
     {
         const QString folder = queueOutputFolder();
         const QStringList before = jobFiles(folder, mEdition.program);
-        if (cli(QStringLiteral("print"),
-                {QStringLiteral("--no-history"), QStringLiteral("--printer"), queue}) != 0)
+        if (cli(QStringLiteral("print"), {QStringLiteral("--no-history"), QStringLiteral("--force"),
+                                          QStringLiteral("--printer"), queue}) != 0)
             return {};
         return waitForNewJob(folder, mEdition.program, before);
     }
@@ -189,9 +189,10 @@ TEST_F(PrintPlacementTest, PdfPutsEveryLineAtItsMillimetreAtTheRememberedResolut
     for (const int dpi : {300, 600, 1200}) {
         rememberPdfAt(dpi);
         const QString pdf = path(QStringLiteral("probe-%1.pdf").arg(dpi));
-        ASSERT_EQ(cli(QStringLiteral("print"),
-                      {QStringLiteral("--no-history"), QStringLiteral("--pdf"), pdf}),
-                  0);
+        ASSERT_EQ(
+            cli(QStringLiteral("print"), {QStringLiteral("--no-history"), QStringLiteral("--force"),
+                                          QStringLiteral("--pdf"), pdf}),
+            0);
         SCOPED_TRACE(dpi);
         expectProbeInPlace(pdf, dpi, {}, {});
     }
@@ -311,9 +312,12 @@ TEST_F(TurnedPagePlacementTest, PrintableCornerTurnsWithTheLandscapePage)
 class PdfSetUpDialogs : public ScriptedDialogs
 {
 public:
+    // The probe is a name and lines, no address: it prints past the check.
     explicit PdfSetUpDialogs(QString file)
         : mFile(std::move(file))
-    {}
+    {
+        answerFindingsAlways(FindingsAnswer::Action::PrintAnyway);
+    }
     bool printerSetup(QPrinter &printer) override
     {
         ScriptedDialogs::printerSetup(printer);
@@ -330,9 +334,10 @@ TEST_F(PrintPlacementTest, TheWindowPrintsTheSamePageAsTheCommandLine)
     ASSERT_TRUE(popplerInstalled()) << PopplerMissing;
     rememberPdfAt(600);
     const QString fromCli = path(QStringLiteral("cli.pdf"));
-    ASSERT_EQ(cli(QStringLiteral("print"),
-                  {QStringLiteral("--no-history"), QStringLiteral("--pdf"), fromCli}),
-              0);
+    ASSERT_EQ(
+        cli(QStringLiteral("print"), {QStringLiteral("--no-history"), QStringLiteral("--force"),
+                                      QStringLiteral("--pdf"), fromCli}),
+        0);
 
     const QString fromWindow = path(QStringLiteral("window.pdf"));
     PdfSetUpDialogs dialogs(fromWindow);
