@@ -124,7 +124,11 @@ void DataEditDialog::edit_set()
 
 void DataEditDialog::setBack()
 {
-    fields().storeInto(mSession.singleData, mSession.editionCode());
+    DataEditFields edited = fields();
+    // A time slot the edition does not show cannot have been edited here.
+    if (!mLayout.showsTimeSlot)
+        edited.timeSlot = mSession.singleData.value(SingleDataLine::TimeSelect);
+    edited.storeInto(mSession.singleData, mSession.editionCode());
 }
 
 DataEditFields DataEditDialog::fields() const

@@ -212,7 +212,10 @@ INSTANTIATE_TEST_SUITE_P(Editions, DataEditTimeSlot,
                                            TimeSlotCase{30, "午前中", 1, "午前中"},
                                            TimeSlotCase{50, "希望なし", 5, "希望なし"},
                                            TimeSlotCase{20, "希望しない", 6, "希望しない"},
-                                           TimeSlotCase{40, "午前中", -1, ""}));
+                                           // Hidden in edition 40: kept as it was.
+                                           TimeSlotCase{40, "午前中", -1, "午前中"},
+                                           TimeSlotCase{10, "午前中", -1, "午前中"},
+                                           TimeSlotCase{60, "18時～20時", -1, "18時～20時"}));
 
 TEST(DataEditDialog, ATimeSlotNotInTheListKeepsTheChoiceOfTheLastOpening)
 {
