@@ -1,13 +1,12 @@
 #include "CliDestinations.h"
 #include "CliSession.h"
 #include "CliVerb.h"
+#include "CliVerbRun.h"
 #include "CliWaybill.h"
 
 #include "app/EditionPresentation.h"
 #include "check/DestinationChecks.h"
 #include "check/PrintCheck.h"
-#include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -102,23 +101,7 @@ int check(Request request)
 
 int run(const QStringList &arguments)
 {
-    QTextStream err(stderr);
-    try {
-        const std::optional<Request> request = parse(arguments);
-        if (!request) {
-            QTextStream(stdout) << "usage: orvanel-cli " << Usage << "\n\n" << Help;
-            return 0;
-        }
-        return check(*request);
-    } catch (const CliUsageError &error) {
-        err << "orvanel-cli check: " << error.what() << "\nusage: orvanel-cli " << Usage << '\n';
-        return 2;
-    } catch (const SQLiteException &error) {
-        err << "orvanel-cli check: " << DatabaseTrouble::message(error) << '\n';
-    } catch (const std::exception &error) {
-        err << "orvanel-cli check: " << error.what() << '\n';
-    }
-    return 3;
+    return runParsedVerb("check", Usage, Help, arguments, parse, check, 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CliDestinations.h"
 #include "CliSession.h"
 #include "CliVerb.h"
+#include "CliVerbRun.h"
 #include "CliWaybill.h"
 
 #include "app/EditionPresentation.h"
@@ -11,10 +12,7 @@
 #include "render/PreviewLayout.h"
 #include "render/PrinterCalibrations.h"
 #include "render/StyleRenderer.h"
-#include "store/DatabaseTrouble.h"
 #include "store/SQLiteDatabase.h"
-#include "store/SQLiteException.h"
-#include "text/ConversionError.h"
 #include "waybill/WaybillCheck.h"
 
 #include <QCommandLineParser>
@@ -23,7 +21,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -275,25 +272,7 @@ int print(Request request)
 
 int run(const QStringList &arguments)
 {
-    QTextStream err(stderr);
-    try {
-        const std::optional<Request> request = parse(arguments);
-        if (!request) {
-            QTextStream(stdout) << "usage: orvanel-cli " << Usage << "\n\n" << Help;
-            return 0;
-        }
-        return print(*request);
-    } catch (const CliUsageError &error) {
-        err << "orvanel-cli print: " << error.what() << "\nusage: orvanel-cli " << Usage << '\n';
-        return 2;
-    } catch (const SQLiteException &error) {
-        err << "orvanel-cli print: " << DatabaseTrouble::message(error) << '\n';
-    } catch (const ConversionError &error) {
-        err << "orvanel-cli print: " << error.message() << '\n';
-    } catch (const std::exception &error) {
-        err << "orvanel-cli print: " << error.what() << '\n';
-    }
-    return 1;
+    return runParsedVerb("print", Usage, Help, arguments, parse, print, 1);
 }
 
 } // namespace
