@@ -6,7 +6,6 @@
 #include "exchange/CsvReader.h"
 #include "exchange/ImportMapping.h"
 #include "exchange/ImportRowCheck.h"
-#include "exchange/ImportTempFile.h"
 #include "orders/ShopOrderReader.h"
 #include "store/DatabaseTrouble.h"
 #include "store/SQLiteException.h"
@@ -107,7 +106,7 @@ int run(const QStringList &arguments)
         const int first = mapping->hasHeader() ? 1 : 0;
         const QList<ImportRowCheck::CheckedRow> checkedRows =
             ImportRowCheck::checkRows(*mapping, table.rows.mid(first));
-        QStringList lines;
+        QList<CsvImport::Line> lines;
         QStringList refusals;
         int repaired = 0;
         int merged = 0;
@@ -120,7 +119,7 @@ int run(const QStringList &arguments)
             if (!checked.importable())
                 continue;
             repaired += checked.repairs.isEmpty() ? 0 : 1;
-            lines.append(ImportTempFile::line(checked.fields, r + first + 1));
+            lines.append({checked.fields, r + first + 1});
         }
         if (!refusals.isEmpty()) {
             for (const QString &refusal : refusals)

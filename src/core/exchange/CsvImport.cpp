@@ -2,7 +2,6 @@
 
 #include "app/WorkProgress.h"
 #include "exchange/ImportFields.h"
-#include "exchange/ImportTempFile.h"
 #include "store/DatabaseTrouble.h"
 #include "store/DatabaseUseLock.h"
 #include "store/SQLiteDatabase.h"
@@ -190,29 +189,50 @@ CsvImport::CsvImport(const QString &addressDbPath, const QString &membersDbPath)
     , mMembersDbPath(membersDbPath)
 {}
 
-QStringList CsvImport::fieldsOfLine(const QString &line)
+CsvImport::Line CsvImport::parseLine(QStringView line)
 {
-    QStringList parts = line.split(u',');
-    parts.removeLast(); // the text after the last comma is no field
-    QStringList fields;
-    for (int field = 0; field < Count; ++field)
-        fields.append(parts.value(field, parts.isEmpty() ? QString() : parts.last()));
-    return fields;
+    Line parsed;
+    parsed.fields.reserve(Count);
+    qsizetype start = 0;
+    for (qsizetype comma = line.indexOf(u','); comma >= 0 && parsed.fields.size() < Count;
+         comma = line.indexOf(u',', start)) {
+        parsed.fields.append(line.sliced(start, comma - start).toString());
+        start = comma + 1;
+    }
+    if (parsed.fields.size() == Count) {
+        const qsizetype end = line.indexOf(u',', start);
+        parsed.fileLine = line.sliced(start, (end < 0 ? line.size() : end) - start).toInt();
+    }
+    // A short line repeats its last value, as the field-list helpers leave it.
+    const QString last = parsed.fields.isEmpty() ? QString() : parsed.fields.last();
+    while (parsed.fields.size() < Count)
+        parsed.fields.append(last);
+    return parsed;
 }
 
 CsvImport::Result CsvImport::run(const QStringList &lines, const Options &options,
                                  WorkProgress *progress) const
 {
+    QList<Line> parsed;
+    parsed.reserve(lines.size());
+    for (const QString &line : lines)
+        parsed.append(parseLine(line));
+    return run(parsed, options, progress);
+}
+
+CsvImport::Result CsvImport::run(const QList<Line> &lines, const Options &options,
+                                 WorkProgress *progress) const
+{
     Result result;
     QList<Row> rows;
     rows.reserve(lines.size());
-    for (const QString &line : lines) {
-        Row row{fieldsOfLine(line), {}, ImportTempFile::fileLineOf(line), {}};
+    for (const Line &line : lines) {
+        Row row{line.fields, {}, line.fileLine, {}};
+        row.fields.resize(Count);
         row.area = splitPrefecture(row.fields[Prefecture], row.fields[City]);
         if (auto refusal = lengthRefusal(row.fields)) {
             result.refusal = refusal;
-            const int fileLine = ImportTempFile::fileLineOf(line);
-            result.refusedLine = fileLine > 0 ? fileLine : int(rows.size()) + 1;
+            result.refusedLine = line.fileLine > 0 ? line.fileLine : int(rows.size()) + 1;
             return result;
         }
         rows.append(row);

@@ -57,16 +57,28 @@ public:
         OrderStore::Result orders;
     };
 
+    // One row to import: its fourteen values and its row number in the
+    // user's file (0 when unknown).
+    struct Line
+    {
+        QStringList fields;
+        int fileLine = 0;
+    };
+
     CsvImport(const QString &addressDbPath, const QString &membersDbPath);
 
     // The lines of the temporary file. Progress counts the rows of both
     // passes, the destinations and then their settings.
     Result run(const QStringList &lines, const Options &options,
                WorkProgress *progress = nullptr) const;
+    // Rows already taken apart, as the command line's import has them.
+    Result run(const QList<Line> &lines, const Options &options,
+               WorkProgress *progress = nullptr) const;
 
-    // The fourteen values of one line of the temporary file: the text before
-    // each comma, as the field-list helpers take them.
-    static QStringList fieldsOfLine(const QString &line);
+    // One line of the temporary file: the fourteen values are the text
+    // before each comma, as the field-list helpers take them, and the text
+    // after the fourteenth comma is the row's number in the user's file.
+    static Line parseLine(QStringView line);
 
 private:
     QString mAddressDbPath;

@@ -200,43 +200,65 @@ QList<QStringList> parse(QStringView text, QChar delimiter)
     bool quoted = false;
     bool recordHasText = false;
     const auto endValue = [&] {
-        row.append(value);
-        value.clear();
+        row.append(std::move(value));
+        value = QString();
     };
     const auto endRecord = [&] {
         endValue();
-        if (recordHasText)
-            rows.append(row);
-        row.clear();
+        if (recordHasText) {
+            const qsizetype width = row.size();
+            rows.append(std::move(row));
+            row = QStringList();
+            row.reserve(width);
+        } else {
+            row.clear();
+        }
         recordHasText = false;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Plain text is taken in runs up to the next character that means something.
+    const qsizetype size = text.size();
+    const auto runEnd = [&](qsizetype from) {
+        if (quoted) {
+            const qsizetype quote = text.indexOf(u'"', from);
+            return quote < 0 ? size : quote;
+        }
+        while (from < size) {
+            const QChar c = text[from];
+            if (c == u'"' || c == delimiter || c == u'\r' || c == u'\n')
+                break;
+            ++from;
+        }
+        return from;
+    };
+    for (qsizetype i = 0; i < size;) {
+        const qsizetype end = runEnd(i);
+        if (end > i) {
+            value.append(text.sliced(i, end - i));
+            recordHasText = recordHasText || !quoted;
+            i = end;
+            continue;
+        }
         const QChar c = text[i];
         if (quoted) {
-            if (c != u'"') {
-                value += c;
-            } else if (i + 1 < text.size() && text[i + 1] == u'"') {
-                value += c;
+            // c is a quote: a doubled one stands for itself, a single one ends the quoting.
+            if (i + 1 < size && text[i + 1] == u'"') {
+                value.append(c);
                 ++i;
             } else {
                 quoted = false;
             }
-            continue;
-        }
-        if (c == u'"') {
+        } else if (c == u'"') {
             quoted = true;
             recordHasText = true;
         } else if (c == delimiter) {
             endValue();
             recordHasText = true;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        } else {
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
                 ++i;
             endRecord();
-        } else {
-            value += c;
-            recordHasText = true;
         }
+        ++i;
     }
     endRecord();
     return rows;

@@ -83,11 +83,8 @@ bool isHyphenLike(char16_t c)
 
 QString comparable(const QString &text)
 {
-    QString result;
-    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
-        if (!c.isSpace() && !isHyphenLike(c.unicode()))
-            result += c;
-    }
+    QString result = text.normalized(QString::NormalizationForm_KC);
+    result.removeIf([](QChar c) { return c.isSpace() || isHyphenLike(c.unicode()); });
     return result;
 }
 

@@ -9,17 +9,32 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool allAsciiDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
 // Full-width digits and hyphen-like marks become ASCII; spaces and a leading
 // apostrophe (a spreadsheet's "keep as text" mark) go.
-QString normalizedNumber(QString text)
+QString normalizedNumber(const QString &text)
 {
-    if (text.startsWith(u'\''))
-        text.remove(0, 1);
+    const QStringView from = text.startsWith(u'\'') ? QStringView(text).sliced(1) : text;
+    // Most numbers are plain ASCII already and stay as they are.
+    if (std::all_of(from.begin(), from.end(),
+                    [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; }))
+        return from.size() == text.size() ? text : from.toString();
     QString result;
-    for (QChar c : text) {
+    result.reserve(from.size());
+    for (QChar c : from) {
         const char16_t u = c.unicode();
         if (u >= u'０' && u <= u'９')
             result += QChar(u'0' + (u - u'０'));
@@ -31,37 +46,53 @@ QString normalizedNumber(QString text)
     return result;
 }
 
+// The digits of a code written as `head` digits, an optional "-" and `tail`
+// digits ("100-0005" or "1000005" for 3 and 4); nothing for any other text.
+std::optional<QString> codeDigits(QStringView number, qsizetype head, qsizetype tail)
+{
+    const bool hyphen = number.size() == head + tail + 1 && number[head] == u'-';
+    if (!hyphen && number.size() != head + tail)
+        return std::nullopt;
+    const QStringView first = number.first(head);
+    const QStringView last = number.last(tail);
+    if (!allAsciiDigits(first) || !allAsciiDigits(last))
+        return std::nullopt;
+    return first.toString().append(last);
+}
+
 } // namespace
 
 namespace ImportRowCheck {
 
 QString repairZipCode(const QString &zipCode)
 {
-    static const QRegularExpression sevenDigits(QStringLiteral("^(\\d{3})-?(\\d{4})$"));
-    static const QRegularExpression lostZero(QStringLiteral("^(\\d{2})-?(\\d{4})$"));
     const QString number = normalizedNumber(zipCode);
-    if (const auto match = sevenDigits.match(number); match.hasMatch())
-        return match.captured(1) + match.captured(2);
-    if (const auto match = lostZero.match(number); match.hasMatch())
-        return u'0' + match.captured(1) + match.captured(2);
+    if (auto digits = codeDigits(number, 3, 4))
+        return *digits;
+    // A code of the 0 area read as a number.
+    if (auto digits = codeDigits(number, 2, 4))
+        return u'0' + *digits;
     return zipCode;
 }
 
 QString repairTel(const QString &tel)
 {
-    static const QRegularExpression telForm(QStringLiteral("^[0-9()-]+$"));
     static const QRegularExpression international(QStringLiteral("^\\+81-?(\\(0\\))?-?0?"));
     QString number = normalizedNumber(tel);
-    if (const auto match = international.match(number); match.hasMatch())
+    if (number.startsWith(QStringLiteral("+81"))) {
+        const auto match = international.match(number);
         number = u'0' + number.mid(match.capturedLength());
-    if (!telForm.match(number).hasMatch())
+    }
+    const bool telForm =
+        !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) {
+            return isAsciiDigit(c) || c == u'(' || c == u')' || c == u'-';
+        });
+    if (!telForm)
         return tel;
-    const qsizetype digits =
-        std::count_if(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+    const qsizetype digits = std::count_if(number.begin(), number.end(), isAsciiDigit);
     if (digits == 0)
         return tel;
-    const QChar first =
-        *std::find_if(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+    const QChar first = *std::find_if(number.begin(), number.end(), isAsciiDigit);
     if (first != u'0' && (digits == 9 || digits == 10))
         return u'0' + number;
     return number;
@@ -70,7 +101,10 @@ QString repairTel(const QString &tel)
 QString repairPrefecture(const QString &prefecture)
 {
     static const QRegularExpression isoCode(QStringLiteral("^JP-?(\\d\\d)$"));
-    const auto match = isoCode.match(prefecture.trimmed());
+    const QStringView trimmed = QStringView(prefecture).trimmed();
+    if (!trimmed.startsWith(u"JP"))
+        return prefecture;
+    const auto match = isoCode.match(trimmed.toString());
     const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (number < 1 || number > prefectureNames().size())
         return prefecture;
@@ -116,7 +150,8 @@ CheckedRow check(QStringList fields)
     static const QRegularExpression exponentForm(QStringLiteral("^\\d(\\.\\d+)?E\\+\\d+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
     for (const Field field : {ZipCode, Tel, Amount}) {
-        if (exponentForm.match(fields[field]).hasMatch())
+        if (fields[field].contains(QStringLiteral("E+"), Qt::CaseInsensitive) &&
+            exponentForm.match(fields[field]).hasMatch())
             row.refusals.append(QStringLiteral("%1が%2となり、桁が失われています")
                                     .arg(label(field), fields[field]));
     }
@@ -128,7 +163,7 @@ CheckedRow check(QStringList fields)
     // The amount is stored as a number: more digits than a number keeps would
     // come back as other digits or "Inf".
     static const QRegularExpression longNumber(QStringLiteral("^[+-]?\\d{16,}(\\.\\d*)?$"));
-    if (longNumber.match(fields[Amount]).hasMatch())
+    if (fields[Amount].size() >= 16 && longNumber.match(fields[Amount]).hasMatch())
         row.refusals.append(QStringLiteral("金額の桁が多すぎます（15桁まで）"));
     for (int field = 0; field < Count; ++field) {
         if (fields[field].contains(u','))

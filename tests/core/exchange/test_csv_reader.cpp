@@ -26,6 +26,23 @@ TEST(CsvReader, QuotedValuesHoldSeparatorsQuotesAndLineBreaks)
     EXPECT_EQ(table.rows[3], (QStringList{"last", "x"})); // no final line end
 }
 
+TEST(CsvReader, QuotesMayOpenAnywhereAndRecordsEndAtAnyLineBreak)
+{
+    const struct
+    {
+        const char *text;
+        QList<QStringList> rows;
+    } cases[] = {
+        {"a\"b,c\"d,e\n", {{"ab,cd", "e"}}},   // quoting inside a value
+        {"\"open,to end", {{"open,to end"}}},     // a quote never closed runs to the end
+        {"x\ry\r\n\nz", {{"x"}, {"y"}, {"z"}}}, // CR, CR LF and LF; the empty line is skipped
+        {"\"\"\n,\n", {{""}, {"", ""}}},        // an empty quoted value and a lone separator are records
+        {"\"a\"\"b\"\"\"", {{"a\"b\""}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CsvReader::parse(QString::fromUtf8(c.text), u','), c.rows) << c.text;
+}
+
 TEST(CsvReader, EncodingIsFoundFromTheBytes)
 {
     const QString text = QStringLiteral("名前1,住所\r\n髙橋 ①,東京都～\r\n");
