@@ -9,11 +9,15 @@ struct CliVerb
     const char *name;
     const char *usage;                        // one line, shown by "orvanel-cli help"
     int (*run)(const QStringList &arguments); // the arguments after the verb; the exit code
+    // A verb that draws nothing runs without a GUI application, whose font
+    // set-up reads the whole font configuration when the program ends.
+    bool draws = true;
 };
 
 namespace CliVerbs {
 void add(const CliVerb &verb);
 const QList<CliVerb> &all();
+const CliVerb *named(const char *name); // nullptr for no verb of that name
 } // namespace CliVerbs
 
 struct CliVerbRegistration
@@ -23,3 +27,6 @@ struct CliVerbRegistration
 
 #define ORVANEL_CLI_VERB(id, name, usage, function)                                                \
     static const CliVerbRegistration id##Registration{CliVerb{name, usage, function}};
+
+#define ORVANEL_CLI_VERB_WITHOUT_DRAWING(id, name, usage, function)                                \
+    static const CliVerbRegistration id##Registration{CliVerb{name, usage, function, false}};

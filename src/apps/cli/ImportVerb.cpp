@@ -186,4 +186,4 @@ int run(const QStringList &arguments)
 
 } // namespace
 
-ORVANEL_CLI_VERB(importVerb, "import", Usage, run)
+ORVANEL_CLI_VERB_WITHOUT_DRAWING(importVerb, "import", Usage, run)

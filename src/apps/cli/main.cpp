@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <memory>
+
 namespace CliVerbs {
 
 namespace {
@@ -24,6 +26,15 @@ void add(const CliVerb &verb)
 const QList<CliVerb> &all()
 {
     return registry();
+}
+
+const CliVerb *named(const char *name)
+{
+    for (const CliVerb &verb : registry()) {
+        if (qstrcmp(verb.name, name) == 0)
+            return &verb;
+    }
+    return nullptr;
 }
 
 } // namespace CliVerbs
@@ -46,10 +57,14 @@ int main(int argc, char **argv)
     // Painting and fonts need a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    FontSubstitutions::install();
+    const CliVerb *named = argc > 1 ? CliVerbs::named(argv[1]) : nullptr;
+    const std::unique_ptr<QCoreApplication> app =
+        named && !named->draws ? std::make_unique<QCoreApplication>(argc, argv)
+                               : std::make_unique<QGuiApplication>(argc, argv);
+    if (!named || named->draws)
+        FontSubstitutions::install();
 
-    QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app->arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (arguments.isEmpty())

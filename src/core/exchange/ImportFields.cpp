@@ -81,11 +81,9 @@ bool isHyphenLike(char16_t c)
     return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == u'ー';
 }
 
-QString comparable(const QString &text)
+bool isIgnored(QChar c)
 {
-    QString result = text.normalized(QString::NormalizationForm_KC);
-    result.removeIf([](QChar c) { return c.isSpace() || isHyphenLike(c.unicode()); });
-    return result;
+    return c.isSpace() || isHyphenLike(c.unicode());
 }
 
 } // namespace
@@ -93,9 +91,15 @@ QString comparable(const QString &text)
 QString personKey(const QString &name1, const QString &name2, const QString &zipCode,
                   const QString &address)
 {
-    const QChar separator(0x1F);
-    return comparable(name1) + separator + comparable(name2) + separator + comparable(zipCode) +
-           separator + comparable(address);
+    const QChar separator(0x1F); // neither a space nor a hyphen, so it stays
+    QString key;
+    key.reserve(name1.size() + name2.size() + zipCode.size() + address.size() + 3);
+    key.append(name1.normalized(QString::NormalizationForm_KC)).append(separator);
+    key.append(name2.normalized(QString::NormalizationForm_KC)).append(separator);
+    key.append(zipCode.normalized(QString::NormalizationForm_KC)).append(separator);
+    key.append(address.normalized(QString::NormalizationForm_KC));
+    key.removeIf(isIgnored);
+    return key;
 }
 
 } // namespace ImportFields

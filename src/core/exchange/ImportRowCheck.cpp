@@ -126,7 +126,7 @@ CheckedRow check(QStringList fields)
         value = value.trimmed();
         // The apostrophe our export and spreadsheets put before a value that
         // would read as a formula is no part of the value.
-        if (value.size() > 1 && value.front() == u'\'' &&
+        if (value.size() > 1 && value.startsWith(u'\'') &&
             QStringLiteral("=+-@").contains(value.at(1)))
             value.remove(0, 1);
     }
@@ -150,7 +150,7 @@ CheckedRow check(QStringList fields)
     static const QRegularExpression exponentForm(QStringLiteral("^\\d(\\.\\d+)?E\\+\\d+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
     for (const Field field : {ZipCode, Tel, Amount}) {
-        if (fields[field].contains(QStringLiteral("E+"), Qt::CaseInsensitive) &&
+        if (fields[field].contains(u'+') &&
             exponentForm.match(fields[field]).hasMatch())
             row.refusals.append(QStringLiteral("%1が%2となり、桁が失われています")
                                     .arg(label(field), fields[field]));
