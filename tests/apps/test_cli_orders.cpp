@@ -54,7 +54,7 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class CliOrdersTest : public ::testing::TestWithParam<Shop>
+class CliOrderBook : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -119,15 +119,28 @@ protected:
     QTemporaryDir mFiles;
 };
 
+class CliOrdersTest : public CliOrderBook, public ::testing::WithParamInterface<Shop>
+{};
+
 // Import, print, read slips, confirm: the order book's round trip through the command line.
 TEST_P(CliOrdersTest, RoundTrip)
 {
     const Shop &shop = GetParam();
     const QString id = QString::fromLatin1(shop.id);
     const QStringList &n = shop.numbers;
-    CliResult result = run({QStringLiteral("import"), fixture(QString::fromLatin1(shop.file)),
-                            QStringLiteral("--preset"), id});
+    // The shop's file is known by its columns, though the last mapping was made for another file.
+    const QString conf = mHome.filePath(QStringLiteral("orvanel/vindra_xe2/conf"));
+    ASSERT_TRUE(QDir().mkpath(conf));
+    {
+        QFile remembered(conf + QStringLiteral("/csvImportMapping.txt"));
+        ASSERT_TRUE(remembered.open(QIODevice::WriteOnly));
+        remembered.write("見出し=1\n名前1=2\n");
+    }
+    CliResult result = run({QStringLiteral("import"), fixture(QString::fromLatin1(shop.file))});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.startsWith(u"4 rows (0 mended): 3 destinations added, 0 rows found "
+                                      "their destination, 1 merged into their order"_qs))
+        << result.out.toStdString();
     EXPECT_TRUE(result.out.contains(QStringLiteral("orders of %1: 3 added").arg(id)))
         << result.out.toStdString();
     EXPECT_EQ(orders(), (QStringList{n[0] + u'\t' + id + u"\tnew\t1\t"_qs,
@@ -214,5 +227,26 @@ TEST_P(CliOrdersTest, RoundTrip)
 
 INSTANTIATE_TEST_SUITE_P(Shops, CliOrdersTest, ::testing::ValuesIn(Shops),
                          [](const auto &info) { return std::string(info.param.id); });
+
+// A destination deleted from the address book leaves its order in the book;
+// the order's label then goes to the ship-to the order itself keeps.
+TEST_F(CliOrderBook, AnOrderOfADeletedDestinationPrintsToItsOwnShipTo)
+{
+    CliResult result = run({QStringLiteral("import"), fixture(QStringLiteral("amazon.txt"))});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    SQLiteDatabase(mHome.filePath(QStringLiteral("orvanel/database/addressXe2.db3")))
+        .execSQL(QStringLiteral("DELETE FROM address WHERE ID=1"));
+    EXPECT_EQ(orders().size(), 3);
+
+    result =
+        run({QStringLiteral("print"), QStringLiteral("--force"), QStringLiteral("--orders"),
+             QStringLiteral("new"), QStringLiteral("--pdf"), file(QStringLiteral("orders.pdf"))});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(query(QStringLiteral("SELECT userid,namae1,zipcode,address1,address2,tel,itemname1 "
+                                   "FROM sender WHERE orderid='1'")),
+              QStringList{u"|山田 太郎|1000005|東京都千代田区|丸の内1-1-1|03-1234-5678|"
+                          "りんごジュース ×2"_qs});
+    EXPECT_EQ(orders({QStringLiteral("--state"), QStringLiteral("printed")}).size(), 3);
+}
 
 } // namespace

@@ -26,8 +26,11 @@ std::optional<QString> readText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-// Without --preset or --mapping: the program's own export by its header, or
-// the mapping the CSV editor last used in this edition.
+// Without --preset or --mapping: the program's own export and a shop's order
+// file by their headers, else the mapping the CSV editor last used in this
+// edition, else the preset that knows the most of the columns by their names.
+// A shop file comes before the last mapping, which may have been made for
+// another shop's columns.
 std::optional<ImportMapping> mappingFor(const QCommandLineParser &parser, const CsvTable &table,
                                         const AppFolders &folders, QString &error)
 {
@@ -44,10 +47,16 @@ std::optional<ImportMapping> mappingFor(const QCommandLineParser &parser, const 
     if (!given) {
         if (auto own = ImportMapping::forOwnExport(header))
             return own;
+        if (!ShopOrderReader::shopOf(header).isEmpty())
+            return ImportMapping::byColumnNames(header);
     }
     const QString path = given ? parser.value(QStringLiteral("mapping"))
                                : folders.confFolder() + u'/' + ImportMapping::rememberedFileName();
     const std::optional<QString> text = readText(path);
+    if (!text && !given) {
+        if (auto byNames = ImportMapping::byColumnNames(header))
+            return byNames;
+    }
     if (!text) {
         error = given ? QStringLiteral("cannot read ") + path
                       : QStringLiteral("no mapping: give --preset or --mapping");

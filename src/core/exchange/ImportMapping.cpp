@@ -1,5 +1,7 @@
 #include "exchange/ImportMapping.h"
 
+#include "orders/ShopOrderReader.h"
+
 #include <QMap>
 
 #include <algorithm>
@@ -294,6 +296,21 @@ std::optional<ImportMapping> ImportMapping::preset(const QString &name, const QS
         }
     }
     return mapping;
+}
+
+std::optional<ImportMapping> ImportMapping::byColumnNames(const QStringList &header)
+{
+    if (const QString shop = ShopOrderReader::shopOf(header); !shop.isEmpty()) {
+        if (auto mapping = preset(shop, header))
+            return mapping;
+    }
+    std::optional<ImportMapping> best;
+    for (const Preset &candidate : presets()) {
+        const auto mapping = preset(candidate.name, header);
+        if (mapping && (!best || mapping->mappedFields() > best->mappedFields()))
+            best = mapping;
+    }
+    return best;
 }
 
 QString ImportMapping::toText() const

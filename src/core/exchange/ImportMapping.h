@@ -54,6 +54,10 @@ public:
     static QStringList presetNames();
     // Nothing when the name is unknown or no column of the header matches.
     static std::optional<ImportMapping> preset(const QString &name, const QStringList &header);
+    // The preset a header calls for by its column names: a shop's order file
+    // takes its shop's preset, any other file the preset that knows the most
+    // of its columns. Nothing when no preset knows a column.
+    static std::optional<ImportMapping> byColumnNames(const QStringList &header);
 
     // "見出し=1" and one "名前1=3" line per mapped field (columns from 1;
     // "名前1=3+4" joins two). A column may also be named by its header text.

@@ -32,7 +32,7 @@ QList<OrderBook::Entry> OrderBook::entries(const QString &shop, std::optional<Or
     SQLiteTable rows = mDb.getTable(
         QStringLiteral("SELECT order_id,tagchr1,tagchr3,orderdate,userid,namae1,namae2,zipcode,"
                        "area,city,location,building,itemname1,itemname2,itemname3,itemname4,"
-                       "itemname5,uriage,daibiki,lastdate FROM ordersheet WHERE kind=? "
+                       "itemname5,uriage,daibiki,lastdate,tel FROM ordersheet WHERE kind=? "
                        "AND (?='' OR tagchr1=?) ORDER BY CAST(order_id AS INTEGER)"),
         {mEdition, shop, shop});
     for (; !rows.eof(); rows.next()) {
@@ -47,6 +47,9 @@ QList<OrderBook::Entry> OrderBook::entries(const QString &shop, std::optional<Or
             entry.name += u' ' + name2;
         entry.address = rows.fieldAsString(8) + rows.fieldAsString(9) + rows.fieldAsString(10) +
                         rows.fieldAsString(11);
+        for (int i = 5; i <= 11; ++i)
+            entry.shipTo.append(rows.fieldAsString(i));
+        entry.shipTo.append(rows.fieldAsString(20));
         for (int i = 12; i <= 16; ++i) {
             if (const QString item = rows.fieldAsString(i); !item.isEmpty())
                 entry.items.append(item);
@@ -69,7 +72,7 @@ QList<OrderBook::Entry> OrderBook::entries(const QString &shop, std::optional<Or
 
 OrderContent OrderBook::content(const Entry &entry)
 {
-    return {entry.key, entry.items, entry.total, entry.collect};
+    return {entry.key, entry.items, entry.total, entry.collect, entry.shipTo};
 }
 
 QHash<QString, QList<ShopOrderItem>> OrderBook::items(const QStringList &keys)

@@ -33,6 +33,7 @@ public:
         QString destinationId;
         QString name;
         QString address;
+        QStringList shipTo; // as the label takes it (OrderContent::shipTo)
         QStringList items;
         QString total;
         QString collect;

@@ -242,6 +242,11 @@ void WaybillComposer::composeFromAddressBook(const QString &destinationId,
         if (!options.fixedItems)
             senderId = member[2];
     }
+    if (options.order && address[0].isEmpty() && options.order->shipTo.size() == 8) {
+        // The destination was deleted since the import: the order still knows where it goes.
+        for (int i = 0; i < 8; ++i)
+            address[1 + i] = options.order->shipTo[i];
+    }
     if (options.order) {
         // Nothing of the destination's last settings goes onto an order's label.
         const QString sender = member[2];

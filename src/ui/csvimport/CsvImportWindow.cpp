@@ -236,17 +236,11 @@ ImportMapping CsvImportWindow::initialMapping(QString *source) const
             return *last;
         }
     }
-    // The preset that recognises the most columns by their names.
-    std::optional<ImportMapping> best;
-    for (const QString &name : ImportMapping::presetNames()) {
-        const auto byName = ImportMapping::preset(name, first);
-        if (byName && (!best || byName->mappedFields() > best->mappedFields()))
-            best = byName;
-    }
-    if (!best)
+    const std::optional<ImportMapping> byNames = ImportMapping::byColumnNames(first);
+    if (!byNames)
         return {};
     *source = QStringLiteral("（見出しから割り当て）");
-    return *best;
+    return *byNames;
 }
 
 void CsvImportWindow::applyPreset(int index)

@@ -157,6 +157,7 @@ void MainWindow::createDialogs()
              mSenders->dataRead();
              mDestinations->customerRead();
              refreshWaybill();
+             reloadOrders();
          },
          {[this] { return mPrintSettings->zipOption() == 1; },
           [this] { composeWaybill(WaybillSource::savedWaybill()); }, [this] { editWaybill(); }}},
@@ -167,6 +168,7 @@ void MainWindow::createDialogs()
                           [this] {
                               mDestinations->customerRead();
                               refreshWaybill();
+                              reloadOrders();
                           }},
                          this);
     connectHelp();
@@ -459,6 +461,8 @@ void MainWindow::connectHistoryRows()
     auto *editor = new RirekiEditDialog(mSession, this);
     connect(mHistoryPage, &HistoryPage::editRequested, editor, &RirekiEditDialog::openRow);
     connect(editor, &RirekiEditDialog::historyChanged, mHistoryPage, &HistoryPage::rirekiRead);
+    // A slip number typed or a label deleted there moves its order's state.
+    connect(editor, &RirekiEditDialog::historyChanged, this, &MainWindow::reloadOrders);
 
     HistoryRowCommands::Window window;
     window.senders = mSenders->list();
@@ -509,6 +513,7 @@ void MainWindow::connectPrinting()
             }
             result = mPrintJobs.printexecute(request);
         });
+        reloadOrders();
         fixLabel(result.labelToFix);
     });
     connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {
@@ -547,6 +552,12 @@ void MainWindow::showOrders()
     mOrders->show();
     mOrders->raise();
     mOrders->activateWindow();
+}
+
+void MainWindow::reloadOrders()
+{
+    if (mOrders && mOrders->isVisible())
+        mOrders->reload();
 }
 
 PrintRequest MainWindow::printRequest() const

@@ -120,6 +120,8 @@ private:
     void connectComposition();
     void connectPrinting();
     void showOrders();
+    // "受注一覧", when open, reads the book again after work elsewhere changed it.
+    void reloadOrders();
     void connectHistory();
     // The history edit dialog and the reprint and copy-back commands of the history page.
     void connectHistoryRows();

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -117,10 +118,13 @@ QString OrdersWindow::chosenShop() const
 
 void OrdersWindow::reload()
 {
+    QSet<QString> ticked;
+    for (const OrderBook::Entry &entry : checkedEntries())
+        ticked.insert(entry.key);
     reportErrors(mSession.dialogs(), [this] {
-        if (!mBook)
-            mBook = std::make_unique<OrderBook>(mSession.folders().membersDbPath(),
-                                                mSession.editionCode());
+        // Opened anew each time: a restore puts another members file in place.
+        mBook = std::make_unique<OrderBook>(mSession.folders().membersDbPath(),
+                                            mSession.editionCode());
         const QString state = mState->currentData().toString();
         mEntries = mBook->entries(chosenShop(), state.isEmpty()
                                                     ? std::nullopt
@@ -141,7 +145,7 @@ void OrdersWindow::reload()
             auto *item = new QTableWidgetItem(texts[column]);
             if (column == Shop) {
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                item->setCheckState(Qt::Unchecked);
+                item->setCheckState(ticked.contains(entry.key) ? Qt::Checked : Qt::Unchecked);
             }
             if (column == Collect)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -186,6 +190,9 @@ void OrdersWindow::printChecked()
     if (!reportErrors(mSession.dialogs(), [&] { before = mBook->lastHistoryId(); }))
         return;
     const PrintJobs::Result result = mPrint(labels);
+    // Printed orders are ticked no more, so that the next print cannot take them again.
+    if (result.completed)
+        setAllChecked(false);
     reload();
     if (!result.completed)
         return;

@@ -1,6 +1,7 @@
 #include "app/ScriptedDialogs.h"
 #include "mainwindow/MainActions.h"
 #include "mainwindow/MainWindow.h"
+#include "orders/OrderHandOver.h"
 #include "store/SQLiteDatabase.h"
 
 #include "support/TempDataHome.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -125,6 +127,43 @@ TEST_F(CsvImportCommandTest, TheSummaryCountsEveryRowOfTheUsersFile)
                              "注文にまとめた行: 1行\r\n"
                              "取り込めなかった行: 2行（名前のない行 1行を含む）\r\n"
                              "品名・金額: 2件を設定、1件を置き換え"));
+}
+
+// "受注一覧", open beside the main window, shows a shop file's orders as soon
+// as the import ends, and keeps the orders the user had ticked.
+TEST_F(CsvImportCommandTest, AnOpenOrderListShowsTheImportedOrdersAtOnce)
+{
+    const QString conf = mWindow->session().folders().confFolder();
+    const auto handOver = [&](const QString &number, int fileLine) {
+        ShopOrder order;
+        order.number = number;
+        order.fileLine = fileLine;
+        order.items = {{QStringLiteral("A-1"), QStringLiteral("りんご"), 1, QStringLiteral("500"), {}}};
+        ASSERT_TRUE(OrderHandOver::write(conf + u'/' + OrderHandOver::fileName(),
+                                         {QStringLiteral("amazon"), {order}}));
+    };
+    mWindow->actions().action(QStringLiteral("ActionOrders"))->trigger();
+    auto *orders = mWindow->findChild<QTableWidget *>(QStringLiteral("orders"));
+    ASSERT_TRUE(orders);
+    ASSERT_TRUE(orders->isVisible());
+    EXPECT_EQ(orders->rowCount(), 0);
+
+    handOver(QStringLiteral("249-1"), 2);
+    installEditor(mInstall.path(), "\\357\\273\\277山田,,1000005,東京都,千代田区,1-1,,,,,,,,,2\\r\\n");
+    mDialogs.queueAnswer(false);
+    trigger();
+    ASSERT_EQ(orders->rowCount(), 1);
+    EXPECT_EQ(orders->item(0, 1)->text(), QStringLiteral("249-1"));
+    orders->item(0, 0)->setCheckState(Qt::Checked);
+
+    handOver(QStringLiteral("249-2"), 2);
+    installEditor(mInstall.path(), "\\357\\273\\277佐藤,,5300001,大阪府,大阪市北区,2-2,,,,,,,,,2\\r\\n");
+    mDialogs.queueAnswer(false);
+    trigger();
+    ASSERT_EQ(orders->rowCount(), 2);
+    EXPECT_EQ(orders->item(1, 1)->text(), QStringLiteral("249-2"));
+    EXPECT_EQ(orders->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(orders->item(1, 0)->checkState(), Qt::Unchecked);
 }
 
 TEST_F(CsvImportCommandTest, NoTemporaryFileMeansNothingIsAskedAndAMissingEditorIsReported)

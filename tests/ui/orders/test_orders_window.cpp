@@ -1,5 +1,6 @@
 #include "app/ScriptedDialogs.h"
 #include "app/Session.h"
+#include "exchange/BackupCommands.h"
 #include "orders/OrdersWindow.h"
 #include "orders/SlipReaderDialog.h"
 #include "store/DatabaseSchema.h"
@@ -100,8 +101,11 @@ TEST_F(OrdersWindowTest, ListsFiltersAndPrintsTheTickedOrdersWithTheirOwnContent
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].destinationId, QStringLiteral("6"));
     EXPECT_EQ(printed[0].content,
-              (OrderContent{QStringLiteral("2"), {QStringLiteral("お茶セット")},
-                            QStringLiteral("1000"), QStringLiteral("3500")}));
+              (OrderContent{QStringLiteral("2"),
+                            {QStringLiteral("お茶セット")},
+                            QStringLiteral("1000"),
+                            QStringLiteral("3500"),
+                            {QStringLiteral("佐藤　花子"), {}, {}, {}, {}, {}, {}, {}}}));
 }
 
 TEST_F(OrdersWindowTest, SlipReaderFillsOneLabelPerReadingAndRefusesBadOrUsedNumbers)
@@ -140,6 +144,48 @@ TEST_F(OrdersWindowTest, SlipReaderFillsOneLabelPerReadingAndRefusesBadOrUsedNum
               (QStringList{QStringLiteral("123456789013"), QStringLiteral("234567890126")}));
     EXPECT_EQ(column(QStringLiteral("SELECT sendernumber FROM orderitem ORDER BY ID")),
               (QStringList{QStringLiteral("123456789013"), QStringLiteral("234567890126"), QString()}));
+}
+
+// A backup carries the order book and the history's order links. Restored
+// while "受注一覧" is open, the list shows the restored book, not the file the
+// restore replaced.
+TEST_F(OrdersWindowTest, ABackupRestoredUnderTheOpenListBringsBackItsOrders)
+{
+    createAddressDb(mFolders.addressDbPath());
+    SQLiteDatabase(mFolders.membersDbPath())
+        .execSQL(QStringLiteral("UPDATE sender SET number='123456789013' WHERE orderid='1'"));
+    const QString backups = mRoot.filePath(QStringLiteral("backups"));
+    ASSERT_TRUE(QDir().mkpath(backups));
+    mDialogs.queueAnswer(backups);
+    ASSERT_TRUE(BackupCommands::backup(mDialogs, mFolders));
+    const QStringList dated = QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(dated.size(), 1);
+
+    OrdersWindow window(mSession, [](const QList<PrintJobs::OrderLabel> &) {
+        return PrintJobs::Result{};
+    });
+    auto *table = window.findChild<QTableWidget *>(QStringLiteral("orders"));
+    {
+        SQLiteDatabase db(mFolders.membersDbPath());
+        db.execSQL(QStringLiteral("DELETE FROM ordersheet WHERE order_id='1'"));
+        db.execSQL(QStringLiteral("DELETE FROM orderitem WHERE orderid='1'"));
+        db.execSQL(QStringLiteral("UPDATE sender SET orderid='',number=''"));
+    }
+    window.reload();
+    ASSERT_EQ(table->rowCount(), 2);
+
+    mDialogs.queueAnswer(backups + u'/' + dated.first());
+    mDialogs.queueAnswer(true);
+    ASSERT_TRUE(BackupCommands::restore(mDialogs, mFolders, [&] { window.reload(); }));
+    ASSERT_EQ(table->rowCount(), 3);
+    QStringList states;
+    for (int row = 0; row < table->rowCount(); ++row)
+        states.append(table->item(row, 1)->text() + u' ' + table->item(row, 2)->text());
+    EXPECT_EQ(states, (QStringList{u"249-1 伝票番号登録済"_qs, u"249-2 印刷済"_qs, u"store-3 未印刷"_qs}));
+    EXPECT_EQ(column(QStringLiteral("SELECT orderid||'|'||COALESCE(number,'') FROM sender ORDER BY ID")),
+              (QStringList{u"1|123456789013"_qs, u"2|"_qs}));
+    EXPECT_EQ(column(QStringLiteral("SELECT orderid FROM orderitem ORDER BY ID")),
+              (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
 }
 
 } // namespace
