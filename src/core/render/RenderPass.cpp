@@ -72,13 +72,15 @@ QString fileNameOf(const QString &path)
 
 RenderPass::RenderPass(RenderCanvas &canvas, QPainter &painter, DrawContext &context,
                        const RenderOptions &options, PictureCache &pictures,
-                       FilledTextCache &filledTexts, QList<QString> &unprintedLines)
+                       FilledTextCache &filledTexts, ShapedTextCache &shapedTexts,
+                       QList<QString> &unprintedLines)
     : mCanvas(canvas)
     , mPainter(painter)
     , mContext(context)
     , mOptions(options)
     , mPictures(pictures)
     , mFilledTexts(filledTexts)
+    , mShapedTexts(shapedTexts)
     , mUnprintedLines(unprintedLines)
 {}
 
@@ -149,7 +151,8 @@ void RenderPass::drawItem(const QString &line)
         drawFillRect(fields, framed);
     else if (kind == u"char" || kind == u"data")
         mItemSkipped =
-            !TextItemPainter(mCanvas, mPainter, mContext, mOptions, mFilledTexts, mFitTexts)
+            !TextItemPainter(mCanvas, mPainter, mContext, mOptions, mFilledTexts, mShapedTexts,
+                             mFitTexts)
                  .draw(fields);
     else if (kind == u"image")
         drawImage(fields, framed);

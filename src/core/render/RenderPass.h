@@ -12,6 +12,7 @@
 
 class DrawContext;
 class FilledTextCache;
+class ShapedTextCache;
 class ItemFieldReader;
 class PictureCache;
 class QPainter;
@@ -27,7 +28,7 @@ public:
     // kept by the renderer from pass to pass.
     RenderPass(RenderCanvas &canvas, QPainter &painter, DrawContext &context,
                const RenderOptions &options, PictureCache &pictures, FilledTextCache &filledTexts,
-               QList<QString> &unprintedLines);
+               ShapedTextCache &shapedTexts, QList<QString> &unprintedLines);
 
     void run();
 
@@ -61,6 +62,7 @@ private:
     const RenderOptions &mOptions;
     PictureCache &mPictures;
     FilledTextCache &mFilledTexts;
+    ShapedTextCache &mShapedTexts;
     QList<QString> &mUnprintedLines;
     bool mItemSkipped = false;
     bool mFitTexts = false;

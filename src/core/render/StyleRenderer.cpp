@@ -35,5 +35,6 @@ void StyleRenderer::drawStyle(RenderCanvas &canvas, QPainter &painter, bool prin
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     DrawContext context(resolutionX, resolutionY, printing, options.previewResolutionX);
-    RenderPass(canvas, painter, context, options, mPictures, mFilledTexts, mUnprintedLines).run();
+    RenderPass(canvas, painter, context, options, mPictures, mFilledTexts, mShapedTexts,
+               mUnprintedLines).run();
 }

@@ -2,6 +2,7 @@
 
 #include "render/FilledTextCache.h"
 #include "render/PictureCache.h"
+#include "render/ShapedTextCache.h"
 #include "text/Fixed4.h"
 
 #include <QList>
@@ -29,5 +30,6 @@ public:
 private:
     PictureCache mPictures;
     FilledTextCache mFilledTexts;
+    ShapedTextCache mShapedTexts;
     QList<QString> mUnprintedLines;
 };

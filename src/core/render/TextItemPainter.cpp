@@ -6,6 +6,7 @@
 #include "render/ItemFieldReader.h"
 #include "render/RenderCanvas.h"
 #include "render/RenderOptions.h"
+#include "render/ShapedTextCache.h"
 #include "render/SyntheticBold.h"
 #include "render/TextCharacters.h"
 #include "render/TextFit.h"
@@ -93,12 +94,14 @@ private:
 
 TextItemPainter::TextItemPainter(RenderCanvas &canvas, QPainter &painter,
                                  const DrawContext &context, const RenderOptions &options,
-                                 FilledTextCache &filledTexts, bool fitTexts)
+                                 FilledTextCache &filledTexts, ShapedTextCache &shapedTexts,
+                                 bool fitTexts)
     : mCanvas(canvas)
     , mPainter(painter)
     , mContext(context)
     , mOptions(options)
     , mFilledTexts(filledTexts)
+    , mShapedTexts(shapedTexts)
     , mFitTexts(fitTexts)
 {}
 
@@ -255,7 +258,7 @@ void TextItemPainter::drawRun(int x, int baseline, const QString &text)
         SyntheticBold::drawText(mPainter, QPointF(x, baseline), font,
                                 reachingDevice(mPainter, QFontMetrics(font), text, x));
     else
-        mPainter.drawText(x, baseline, text);
+        mShapedTexts.draw(mPainter, QPointF(x, baseline), text);
 }
 
 void TextItemPainter::drawFilled(const Item &item, const QString &wholeText, Fixed4 x, Fixed4 y,

@@ -7,6 +7,7 @@
 
 class DrawContext;
 class FilledTextCache;
+class ShapedTextCache;
 class ItemFieldReader;
 class QFont;
 class QPainter;
@@ -21,7 +22,8 @@ class TextItemPainter
 {
 public:
     TextItemPainter(RenderCanvas &canvas, QPainter &painter, const DrawContext &context,
-                    const RenderOptions &options, FilledTextCache &filledTexts, bool fitTexts);
+                    const RenderOptions &options, FilledTextCache &filledTexts,
+                    ShapedTextCache &shapedTexts, bool fitTexts);
 
     // Reads the item's fields from the anchor on and draws it.
     // False when the item is one not to print and this is a print pass: it
@@ -70,5 +72,6 @@ private:
     const DrawContext &mContext;
     const RenderOptions &mOptions;
     FilledTextCache &mFilledTexts;
+    ShapedTextCache &mShapedTexts;
     bool mFitTexts;
 };
