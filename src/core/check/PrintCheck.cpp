@@ -10,8 +10,6 @@
 #include "render/TextFit.h"
 #include "store/ZipCodeText.h"
 #include "style/StyleHeader.h"
-#include "style/TextItemLine.h"
-#include "text/NumberText.h"
 #include "waybill/PaperVariants.h"
 #include "waybill/SingleDataLine.h"
 
@@ -108,50 +106,32 @@ void PrintCheck::checkOverflow(Label &label)
     }
 }
 
-const QList<qsizetype> &PrintCheck::slotItems(const QStringList &styleLines)
-{
-    if (styleLines.size() == mItemsLineCount && styleLines.value(0) == mItemsHeader)
-        return mSlotItems;
-    mItemsHeader = styleLines.value(0);
-    mItemsLineCount = styleLines.size();
-    mSlotItems.clear();
-    for (qsizetype n = 1; n < styleLines.size(); ++n) {
-        const TextItemLine item(styleLines.at(n));
-        const QString &kind = item.field(5);
-        if ((kind == u"char" || kind == u"data") && strToIntDef(item.field(2), 0) > 0)
-            mSlotItems.append(n);
-    }
-    return mSlotItems;
-}
-
 void PrintCheck::checkBoxes(Label &label, const QStringList &styleLines)
 {
     if (styleLines.isEmpty())
         return;
     // Only a style that fits its texts knows the boxes they print into.
     const bool boxes = StyleHeader::fitsTexts(styleLines.first());
-    for (const qsizetype n : slotItems(styleLines)) {
-        const QString &line = styleLines.at(n);
-        const TextItemLine item(line);
-        const QString &text = item.field(20);
-        if (text.isEmpty())
-            continue;
+    for (const SlotBoxes::Text &slot : mSlots.texts(styleLines)) {
         // Texts drawn in steps (postal codes, amounts) are never condensed, and
         // the shipped boxes of their steps are not yet told apart from the
         // steps' own width: only their cut is looked for.
-        const bool stepped = item.field(18).toDouble() != 0.0;
-        const TextFit fit = TextFit::ofItem(line, text);
-        if (boxes && !stepped && fit.hasBox() && fit.overflows())
-            label.add(FindingKind::Overflow,
-                      QStringLiteral("「%1」は%2%まで縮めても欄（幅%3mm）に収まりません。")
-                          .arg(shortened(text))
-                          .arg(TextFit::FloorPercent)
-                          .arg(fit.boxWidth().toShortText()),
-                      QStringLiteral("文字を減らしてください。"));
-        else if (fit.cut())
+        if (boxes && !slot.stepped) {
+            const TextFit fit = slot.box->fit(slot.text);
+            if (fit.hasBox() && fit.overflows()) {
+                label.add(FindingKind::Overflow,
+                          QStringLiteral("「%1」は%2%まで縮めても欄（幅%3mm）に収まりません。")
+                              .arg(shortened(slot.text))
+                              .arg(TextFit::FloorPercent)
+                              .arg(fit.boxWidth().toShortText()),
+                          QStringLiteral("文字を減らしてください。"));
+                continue;
+            }
+        }
+        if (slot.box->cuts(slot.text))
             label.add(FindingKind::Overflow,
                       QStringLiteral("「%1」は欄の最大文字数を超え、途中までしか印字されません。")
-                          .arg(shortened(text)),
+                          .arg(shortened(slot.text)),
                       QStringLiteral("文字を減らしてください。"));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "check/PrintCheckSettings.h"
 #include "check/PrintFinding.h"
+#include "check/SlotBoxes.h"
 
 #include <QDate>
 #include <QList>
@@ -56,8 +57,6 @@ private:
 
     void checkOverflow(Label &label);
     void checkBoxes(Label &label, const QStringList &styleLines);
-    // The lines of the style's text items that print a datum; found once per style.
-    const QList<qsizetype> &slotItems(const QStringList &styleLines);
     void checkZipCode(Label &label);
     void checkTel(Label &label);
     void checkMissing(Label &label);
@@ -70,7 +69,5 @@ private:
     QString mCategory; // "お届け先" or "ご依頼人"
     std::unique_ptr<PostalAreas> mAreas;
     std::unique_ptr<RecentShipments> mRecent;
-    QString mItemsHeader; // the style whose slot items are known
-    qsizetype mItemsLineCount = -1;
-    QList<qsizetype> mSlotItems;
+    SlotBoxes mSlots;
 };

@@ -22,7 +22,8 @@ public:
     // whatever the target's resolution. An item whose fields are not numbers
     // has no box.
     static TextFit ofItem(const QString &itemLine, const QString &text);
-    // The text the item holds (field 20).
+    // The text the item holds (field 20). Many texts of one item are fitted
+    // faster by a TextBox.
     static TextFit ofItem(const QString &itemLine);
 
     // The horizontal scale that brings a text `natural` wide into `room`:
@@ -48,6 +49,8 @@ public:
     bool cut() const { return mCut; }
 
 private:
+    friend class TextBox;
+
     bool mHasBox = false;
     Fixed4 mBoxWidth;
     int mBoxLines = 0;

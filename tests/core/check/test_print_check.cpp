@@ -205,6 +205,19 @@ TEST(PrintCheck, TextsWiderThanTheirBoxOrCutByTheirItemAreOverflows)
     EXPECT_EQ(desk.findings(ownForm, 43).size(), 2);
 }
 
+// One check reads each item's box once, but sees a box that changes under it.
+TEST(PrintCheck, AWidenedBoxIsReadAgainByTheSameCheck)
+{
+    CheckDesk desk;
+    PrintCheck check = desk.check();
+    desk.session.styleLines = boxedForm(true);
+    EXPECT_EQ(desk.findings(check, 42).size(), 2);
+    desk.session.styleLines[1].replace(QStringLiteral(";35;23.5;"), QStringLiteral(";90;23.5;"));
+    const QList<PrintFinding> findings = desk.findings(check, 42);
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings[0].message.contains(QStringLiteral("20文字")));
+}
+
 TEST(PrintCheck, AnAmountIsOnlyMissingOnAFormThatCollectsCash)
 {
     CheckDesk desk;
