@@ -1,5 +1,6 @@
 #include "store/SQLiteDatabase.h"
 #include "support/CheckFixture.h"
+#include "support/TerminalStderr.h"
 
 #include <QDate>
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -130,6 +133,37 @@ TEST_F(CliCheckTest, PrintRefusesWhatTheCheckFindsUnlessForced)
     EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
     EXPECT_TRUE(forced.err.contains(QStringLiteral("3-1234-5678"))) << forced.err.toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A long check in a terminal shows its progress there; Ctrl+C stops it with
+// nothing reported and an exit code that says it did not run through.
+TEST_F(CliCheckTest, CtrlCStopsALongCheckWithNothingReported)
+{
+    TerminalStderr terminal;
+    ASSERT_TRUE(terminal.isOpen());
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mHome.path());
+    cli.setProcessEnvironment(env);
+    terminal.attach(cli);
+    // A label with findings, again and again.
+    const QString ids = mHome.filePath(QStringLiteral("ids.txt"));
+    QFile file(ids);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("44\n").repeated(100000));
+    file.close();
+    cli.start(QStringLiteral(ORVANEL_DIST_DIR "/orvanel-cli"),
+              {QStringLiteral("check"), QStringLiteral("--edition"), QStringLiteral("30"),
+               QStringLiteral("--destinations-from"), ids});
+    ASSERT_TRUE(terminal.waitFor("印刷前の確認をしています…", cli, 20000))
+        << terminal.drawn(cli).toStdString();
+    ::kill(pid_t(cli.processId()), SIGINT);
+    const QString drawn = QString::fromUtf8(terminal.drawn(cli));
+
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "stopped, not killed";
+    EXPECT_EQ(cli.exitCode(), 3);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("stopped"))) << drawn.toStdString();
+    EXPECT_TRUE(cli.readAllStandardOutput().isEmpty());
 }
 
 } // namespace

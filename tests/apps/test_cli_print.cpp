@@ -5,6 +5,7 @@
 #include "support/FullDisk.h"
 #include "support/PrintedPdf.h"
 #include "support/RequiredResource.h"
+#include "support/TerminalStderr.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -359,6 +360,38 @@ TEST_F(CliPrintTest, CtrlCStopsABatchWithNothingPrintedOrRecorded)
     EXPECT_TRUE(historyNames().isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(scratch));
+}
+
+// Ctrl+C while a batch's labels are checked, in a terminal that shows the
+// check's progress: nothing is printed or recorded, and the user is told.
+TEST_F(CliPrintTest, CtrlCDuringTheCheckBeforeABatchPrintsAndRecordsNothing)
+{
+    {
+        SQLiteDatabase address(mAddressDb);
+        address.execSQL(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO address(NAMAE1,zipcode,area,city,location,tel) SELECT '宛先' || i, "
+            "'1000005','東京都','千代田区','丸の内1-1','03-1234-5678' FROM n"));
+    }
+    TerminalStderr terminal;
+    ASSERT_TRUE(terminal.isOpen());
+    const QString pdf = path(QStringLiteral("stopped.pdf"));
+    QProcess cli;
+    terminal.attach(cli);
+    start(cli, {QStringLiteral("--all"), QStringLiteral("--pdf"), pdf});
+    ASSERT_TRUE(terminal.waitFor("印刷前の確認をしています…", cli, 20000))
+        << terminal.drawn(cli).toStdString();
+    ::kill(pid_t(cli.processId()), SIGINT);
+    const QString drawn = QString::fromUtf8(terminal.drawn(cli));
+
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "stopped, not killed";
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("印刷前の確認を中止しました。何も印刷していません。"
+                                              "送付履歴にも記録していません。")))
+        << drawn.toStdString();
+    EXPECT_FALSE(drawn.contains(QStringLiteral("印刷データを作成しています"))) << drawn.toStdString();
+    EXPECT_TRUE(historyNames().isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(CliPrintTest, PrintsABatchThroughThePrintQueue)

@@ -34,8 +34,12 @@ parcel counts as already sent and the kinds switched off.
                      ("-" reads standard input)
   --all              every destination of the address book
 
+Shows its progress on standard error when that is a terminal; Ctrl+C stops
+it with nothing reported.
+
 Exits with 0 when nothing was found, 1 when something was, 2 for a wrong
-command line and 3 when the check could not run (told on standard error).
+command line and 3 when the check could not run or was stopped (told on
+standard error).
 )";
 
 struct Request
@@ -90,13 +94,18 @@ int check(Request request)
     options.selectedSenderId = cli.firstSenderId();
     options.printDate = {QDate::currentDate(), false};
     PrintCheck printCheck = PrintCheck::forSession(session, styleFile, true);
-    const QList<PrintFinding> findings = DestinationChecks::run(
-        printCheck, waybill.composer, session, request.destinations, options);
+    const std::optional<QList<PrintFinding>> findings =
+        DestinationChecks::run(printCheck, waybill.composer, session, request.destinations,
+                               options, *cli.dialogs().progress());
+    if (!findings) {
+        cli.error(QStringLiteral("stopped; nothing is reported"));
+        return 3;
+    }
     QTextStream out(stdout);
-    for (const PrintFinding &finding : findings)
+    for (const PrintFinding &finding : *findings)
         out << finding.labelId << '\t' << FindingKinds::word(finding.kind) << '\t'
             << finding.message << '\n';
-    return findings.isEmpty() ? 0 : 1;
+    return findings->isEmpty() ? 0 : 1;
 }
 
 int run(const QStringList &arguments)

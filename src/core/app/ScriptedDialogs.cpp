@@ -9,7 +9,7 @@ class ScriptedProgress : public WorkProgress
 {
 public:
     ScriptedProgress(QList<ScriptedDialogs::ProgressStage> &stages,
-                     std::pair<int, qsizetype> stopAt)
+                     std::pair<qsizetype, qsizetype> &stopAt)
         : mStages(stages)
         , mStopAt(stopAt)
     {}
@@ -17,21 +17,24 @@ public:
     void start(const QString &task, qsizetype steps) override
     {
         mStages.append({task, steps, 0});
-        ++mStage;
+        mStage = mStages.size();
     }
 
     bool advance(qsizetype done, QStringView) override
     {
         if (!mStages.isEmpty())
             mStages.last().done = done;
-        mStopped = mStopped || (mStage == mStopAt.first && done >= mStopAt.second);
+        if (mStage == mStopAt.first && done >= mStopAt.second) {
+            mStopped = true;
+            mStopAt = {};
+        }
         return !mStopped;
     }
 
 private:
     QList<ScriptedDialogs::ProgressStage> &mStages;
-    std::pair<int, qsizetype> mStopAt;
-    int mStage = 0;
+    std::pair<qsizetype, qsizetype> &mStopAt;
+    qsizetype mStage = 0;
     bool mStopped = false;
 };
 
@@ -122,7 +125,7 @@ bool ScriptedDialogs::printerSetup(QPrinter &)
 
 std::unique_ptr<WorkProgress> ScriptedDialogs::progress()
 {
-    return std::make_unique<ScriptedProgress>(mStages, std::exchange(mStopAt, {}));
+    return std::make_unique<ScriptedProgress>(mStages, mStopAt);
 }
 
 Dialogs::FindingsAnswer ScriptedDialogs::reviewFindings(const QList<QStringList> &rows)

@@ -38,9 +38,9 @@ public:
     // Every later list of findings gets this answer and takes none from the queue.
     void answerFindingsAlways(FindingsAnswer::Action action) { mFindingsAction = action; }
     void setClipboard(const QString &text) { mClipboard = text; }
-    // The next long work is asked to stop once it reports that many steps
-    // done of its stage, counted from 1.
-    void stopProgressAt(qsizetype done, int stage = 1) { mStopAt = {stage, done}; }
+    // Long work is asked to stop once it reports that many steps done of the
+    // stage-th stage started after this call, counted from 1 across works.
+    void stopProgressAt(qsizetype done, int stage = 1) { mStopAt = {mStages.size() + stage, done}; }
     const QList<ProgressStage> &progressStages() const { return mStages; }
 
     const QList<Shown> &shown() const { return mShown; }
@@ -77,6 +77,6 @@ private:
     QList<Shown> mShown;
     QString mClipboard;
     QList<ProgressStage> mStages;
-    std::pair<int, qsizetype> mStopAt; // stage and step; none when 0
+    std::pair<qsizetype, qsizetype> mStopAt; // stage of mStages, from 1, and step; none when 0
     std::optional<FindingsAnswer::Action> mFindingsAction;
 };

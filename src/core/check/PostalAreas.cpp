@@ -6,8 +6,11 @@
 
 PostalAreas::PostalAreas(const QString &zipDbPath)
 {
-    if (QFileInfo::exists(zipDbPath))
-        mDb = std::make_unique<SQLiteDatabase>(zipDbPath);
+    if (!QFileInfo::exists(zipDbPath))
+        return;
+    mDb = std::make_unique<SQLiteDatabase>(zipDbPath);
+    // One read for the whole check rather than a lock taken and given back per code.
+    mDb->beginTransaction();
 }
 
 PostalAreas::~PostalAreas() = default;

@@ -9,7 +9,8 @@
 class SQLiteDatabase;
 
 // The prefecture and city of each postal code, from the shipped postal-code
-// table: one connection for a whole check, and each code looked up once.
+// table: one connection and one read transaction for a whole check (the table
+// cannot be replaced while it lives), and each code looked up once.
 // Database errors raise SQLiteException.
 class PostalAreas
 {

@@ -43,6 +43,9 @@ public:
     ~PrintCheck();
     PrintCheck(PrintCheck &&) noexcept;
 
+    // What the progress of a check over many labels says it does.
+    static QString progressTask() { return QStringLiteral("印刷前の確認をしています…"); }
+
     // Leaves a kind out of this check whatever the settings say.
     void leaveOut(FindingKind kind) { mSettings.setOn(kind, false); }
 

@@ -106,11 +106,7 @@ PrintJobs::Result PrintJobs::printLabels(const PrintRequest &request, const QLis
     CompositionOptions composition = request.composition;
     composition.addressBook = true;
     const WaybillComposer::Batch openFiles(mComposer);
-    std::optional<PrintCheck> check;
-    if (request.checkFirst)
-        check.emplace(printCheck(request));
-    if (refuseLabels(labels, composition, check ? &*check : nullptr, result.findings) ||
-        !passFindings(result))
+    if (refuseLabels(labels, composition, request, result.findings) || !passFindings(result))
         return result;
     const std::optional<Pass> pass = confirmPrinter();
     if (!pass)
@@ -323,10 +319,16 @@ void PrintJobs::composeLabel(const Label &label, CompositionOptions &composition
 }
 
 bool PrintJobs::refuseLabels(const QList<Label> &labels, CompositionOptions composition,
-                             PrintCheck *check, QList<PrintFinding> &findings)
+                             const PrintRequest &request, QList<PrintFinding> &findings)
 {
+    std::optional<PrintCheck> check;
+    if (request.checkFirst)
+        check.emplace(printCheck(request));
+    std::unique_ptr<WorkProgress> progress = mSession.dialogs().progress();
+    progress->start(PrintCheck::progressTask(), labels.size());
     QStringList refused;
-    for (const Label &label : labels) {
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const Label &label = labels.at(i);
         composeLabel(label, composition);
         if (check) {
             for (PrintFinding &finding : check->check(mSession.singleData, mSession.styleLines)) {
@@ -339,6 +341,13 @@ bool PrintJobs::refuseLabels(const QList<Label> &labels, CompositionOptions comp
         if (!reason.isEmpty())
             refused.append(QStringLiteral("%1（ID %2）: %3")
                                .arg(labelName(), label.destinationId, reason));
+        if (!progress->advance(i + 1)) {
+            progress.reset();
+            findings.clear();
+            tell(QStringLiteral("印刷前の確認を中止しました。何も印刷していません。"
+                                "送付履歴にも記録していません。"));
+            return true;
+        }
     }
     if (refused.isEmpty())
         return false;

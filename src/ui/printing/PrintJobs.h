@@ -25,8 +25,10 @@ struct PrintRequest;
 // shows the printer set-up first, draws the loaded style as the preview shows
 // it, and records the printed labels in the history: a batch says so when it
 // recorded them, and a print names the labels the history is missing, with the
-// reason, in one message. A batch shows its progress and can be stopped until
-// its job is whole: then nothing of it prints and nothing is recorded.
+// reason, in one message. A batch shows its progress, first of composing and
+// checking every label before the printer set-up, then of printing them, and
+// can be stopped until its job is whole: then nothing of it prints and nothing
+// is recorded.
 class PrintJobs
 {
 public:
@@ -116,11 +118,12 @@ private:
     };
     Result printLabels(const PrintRequest &request, const QList<Label> &labels);
     void composeLabel(const Label &label, CompositionOptions &composition);
-    // Composes every label first and names those not worth printing (no
-    // name or address, a deleted sender); false when there are none.
-    // With a check, also collects what it finds on each label.
+    // Composes every label first, with its progress, and names those not
+    // worth printing (no name or address, a deleted sender); false when there
+    // are none. When the request checks first, also collects what the check
+    // finds on each label. Stopped by the user, it says so and returns true.
     bool refuseLabels(const QList<Label> &labels, CompositionOptions composition,
-                      PrintCheck *check, QList<PrintFinding> &findings);
+                      const PrintRequest &request, QList<PrintFinding> &findings);
     // The check of the current style's paper, as the request asks for it.
     PrintCheck printCheck(const PrintRequest &request) const;
     // Shows the findings; true when there are none or the user prints anyway.

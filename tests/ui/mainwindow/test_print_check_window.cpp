@@ -145,4 +145,26 @@ TEST_F(PrintCheckWindow, ABatchListsTheFindingsOfEveryTickedLabelInOneList)
     EXPECT_EQ(historyRows(), 2); // the fixture's own
 }
 
+// 中止 while the ticked labels are checked: the printer set-up never opens,
+// nothing is printed or recorded, and the window says so.
+TEST_F(PrintCheckWindow, StoppingTheCheckOfABatchPrintsAndRecordsNothing)
+{
+    QAbstractItemModel *model = list()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_GT(model->rowCount(), 20);
+    mDialogs.stopProgressAt(10);
+    trigger("ActionPrint2");
+
+    ASSERT_EQ(mDialogs.progressStages().size(), 1);
+    EXPECT_EQ(mDialogs.progressStages()[0].task, QStringLiteral("印刷前の確認をしています…"));
+    EXPECT_EQ(mDialogs.progressStages()[0].steps, model->rowCount());
+    EXPECT_EQ(mDialogs.progressStages()[0].done, 10);
+    ASSERT_EQ(mDialogs.shown().size(), 1); // no findings, no printer set-up
+    EXPECT_EQ(mDialogs.shownTexts()[0], QStringLiteral("印刷前の確認を中止しました。何も印刷していません。"
+                                                       "送付履歴にも記録していません。"));
+    EXPECT_FALSE(QFile::exists(pdf()));
+    EXPECT_EQ(historyRows(), 2); // the fixture's own
+}
+
 } // namespace

@@ -241,12 +241,12 @@ TEST_F(QueueStopTest, ABatchStoppedFromItsProgressPrintsAndRecordsNothing)
     const QString unrecorded = QStringLiteral("送付履歴には記録していません。");
 
     mDialogs.queueAnswer(true);
-    mDialogs.stopProgressAt(25);
+    mDialogs.stopProgressAt(25, 2); // the second stage: the check before it runs through
     EXPECT_FALSE(mJobs.printChecked(mRequest).completed);
-    ASSERT_EQ(mDialogs.progressStages().size(), 1);
-    EXPECT_EQ(mDialogs.progressStages()[0].task, QStringLiteral("印刷データを作成しています…"));
-    EXPECT_EQ(mDialogs.progressStages()[0].steps, 40);
-    EXPECT_EQ(mDialogs.progressStages()[0].done, 25);
+    ASSERT_EQ(mDialogs.progressStages().size(), 2);
+    EXPECT_EQ(mDialogs.progressStages()[1].task, QStringLiteral("印刷データを作成しています…"));
+    EXPECT_EQ(mDialogs.progressStages()[1].steps, 40);
+    EXPECT_EQ(mDialogs.progressStages()[1].done, 25);
     EXPECT_EQ(mDialogs.shownTexts().last(),
               stopped + QStringLiteral("PDFファイルは作成していません。") + unrecorded);
     EXPECT_EQ(QDir(mRoot.path()).entryList(QDir::Files), QStringList());
@@ -261,7 +261,7 @@ TEST_F(QueueStopTest, ABatchStoppedFromItsProgressPrintsAndRecordsNothing)
     const QStringList before = PrintedPdf::jobFiles(folder, mSession.edition().exeName);
     mDialogs.clearShown();
     mDialogs.queueAnswer(true);
-    mDialogs.stopProgressAt(25);
+    mDialogs.stopProgressAt(25, 2);
     EXPECT_FALSE(mJobs.printChecked(mRequest).completed);
     EXPECT_EQ(mDialogs.shownTexts().last(),
               stopped + QStringLiteral("何も印刷していません。") + unrecorded);
