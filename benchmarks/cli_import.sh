@@ -36,16 +36,24 @@ SQL
 export XDG_DATA_HOME=$work/empty
 "$cli" export --edition 40 "$work/empty.csv" "$work/senders.csv" >/dev/null 2>&1
 
-timed() { # output file, then the command; appends "cpu wall"
-    local into=$1
-    shift
-    local start end user system
-    start=$(date +%s.%N)
-    /usr/bin/time -f "%U %S" -o "$work/usage" "$@" >/dev/null 2>"$work/errors" ||
-        { cat "$work/errors" >&2; exit 1; }
-    end=$(date +%s.%N)
-    read -r user system <"$work/usage"
-    echo "$(echo "$user + $system" | bc) $(echo "$end - $start" | bc)" >>"$into"
+# Appends "cpu wall" in seconds of the command to the file named first: CPU
+# time (user + system) as the kernel counts it for that one process, which
+# wait4 reports to the microsecond (subprocess's fork adds its own time).
+timed() {
+    python3 - "$@" <<'PY' || { cat "$1.errors" >&2; exit 1; }
+import os, sys, time
+into, command = sys.argv[1], sys.argv[2:]
+actions = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+           (os.POSIX_SPAWN_OPEN, 2, into + ".errors", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)]
+start = time.perf_counter()
+pid = os.posix_spawnp(command[0], command, os.environ, file_actions=actions)
+_, status, usage = os.wait4(pid, 0)
+wall = time.perf_counter() - start
+if os.waitstatus_to_exitcode(status) != 0:
+    sys.exit(1)
+with open(into, "a") as out:
+    out.write(f"{usage.ru_utime + usage.ru_stime:.6f} {wall:.6f}\n")
+PY
 }
 
 : >"$work/program"

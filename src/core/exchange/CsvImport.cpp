@@ -30,8 +30,10 @@ struct Row
 
 QString withoutLineBreaks(QString text)
 {
-    text.remove(u'\r');
-    text.remove(u'\n');
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; })) {
+        text.remove(u'\r');
+        text.remove(u'\n');
+    }
     return text;
 }
 

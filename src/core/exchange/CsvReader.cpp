@@ -46,7 +46,10 @@ struct Utf8Scan
     qsizetype multiByte = 0; // characters of more than one byte
 };
 
-Utf8Scan scanUtf8(const QByteArray &bytes, qsizetype from)
+// With untilHopeless the scan stops once the bytes can no longer pass for
+// UTF-8 (fewer than four characters of more than one byte per fault, even if
+// the rest were all such characters), as CP932 text cannot.
+Utf8Scan scanUtf8(const QByteArray &bytes, qsizetype from, bool untilHopeless)
 {
     Utf8Scan scan;
     for (qsizetype i = from; i < bytes.size();) {
@@ -56,6 +59,8 @@ Utf8Scan scanUtf8(const QByteArray &bytes, qsizetype from)
                 scan.firstFault = i;
             ++scan.faults;
             ++i;
+            if (untilHopeless && 4 * scan.faults > scan.multiByte + (bytes.size() - i) / 2)
+                break;
             continue;
         }
         scan.multiByte += length > 1 ? 1 : 0;
@@ -133,7 +138,7 @@ QString decode(const QByteArray &bytes, QString *encoding, QString *error)
     QString fault;
     const bool utf8Bom = bytes.startsWith("\xEF\xBB\xBF");
     const bool utf16Bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    const Utf8Scan utf8 = utf16Bom ? Utf8Scan{} : scanUtf8(bytes, utf8Bom ? 3 : 0);
+    const Utf8Scan utf8 = utf16Bom ? Utf8Scan{} : scanUtf8(bytes, utf8Bom ? 3 : 0, !utf8Bom);
     if (utf16Bom) {
         name = QStringLiteral("UTF-16 (BOM)");
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
@@ -233,7 +238,11 @@ QList<QStringList> parse(QStringView text, QChar delimiter)
     for (qsizetype i = 0; i < size;) {
         const qsizetype end = runEnd(i);
         if (end > i) {
-            value.append(text.sliced(i, end - i));
+            const QStringView run = text.sliced(i, end - i);
+            if (value.isEmpty())
+                value = run.toString(); // most values are one run: one exact allocation
+            else
+                value.append(run);
             recordHasText = recordHasText || !quoted;
             i = end;
             continue;

@@ -81,10 +81,6 @@ bool isHyphenLike(char16_t c)
     return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == u'ー';
 }
 
-bool isIgnored(QChar c)
-{
-    return c.isSpace() || isHyphenLike(c.unicode());
-}
 
 } // namespace
 
@@ -98,7 +94,12 @@ QString personKey(const QString &name1, const QString &name2, const QString &zip
     key.append(name2.normalized(QString::NormalizationForm_KC)).append(separator);
     key.append(zipCode.normalized(QString::NormalizationForm_KC)).append(separator);
     key.append(address.normalized(QString::NormalizationForm_KC));
-    key.removeIf(isIgnored);
+    key.removeIf([](QChar c) {
+        // Kana and ideographs, most of a key, are neither spaces nor hyphens but ー.
+        if (c.unicode() > 0x3000)
+            return c.unicode() == u'ー';
+        return c.isSpace() || isHyphenLike(c.unicode());
+    });
     return key;
 }
 

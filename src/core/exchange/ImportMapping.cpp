@@ -229,6 +229,10 @@ QStringList ImportMapping::fieldsOf(const QStringList &record) const
     fields.reserve(ImportFields::Count);
     for (int field = 0; field < ImportFields::Count; ++field) {
         const QList<int> &columns = mColumns[field];
+        if (columns.isEmpty()) {
+            fields.append(QString());
+            continue;
+        }
         if (columns.size() == 1) {
             fields.append(record.value(columns.first()));
             continue;

@@ -48,16 +48,16 @@ QString normalizedNumber(const QString &text)
 
 // The digits of a code written as `head` digits, an optional "-" and `tail`
 // digits ("100-0005" or "1000005" for 3 and 4); nothing for any other text.
-std::optional<QString> codeDigits(QStringView number, qsizetype head, qsizetype tail)
+std::optional<QString> codeDigits(const QString &number, qsizetype head, qsizetype tail)
 {
     const bool hyphen = number.size() == head + tail + 1 && number[head] == u'-';
     if (!hyphen && number.size() != head + tail)
         return std::nullopt;
-    const QStringView first = number.first(head);
-    const QStringView last = number.last(tail);
+    const QStringView first = QStringView(number).first(head);
+    const QStringView last = QStringView(number).last(tail);
     if (!allAsciiDigits(first) || !allAsciiDigits(last))
         return std::nullopt;
-    return first.toString().append(last);
+    return hyphen ? first.toString().append(last) : number;
 }
 
 } // namespace
@@ -118,15 +118,18 @@ CheckedRow check(QStringList fields)
     fields.resize(Count);
     for (int field = 0; field < Count; ++field) {
         QString &value = fields[field];
-        if (value.contains(u'\r') || value.contains(u'\n')) {
+        if (std::any_of(value.cbegin(), value.cend(),
+                        [](QChar c) { return c == u'\r' || c == u'\n'; })) {
             value.remove(u'\r');
             value.replace(u'\n', u' ');
             row.repairs.append(label(field) + QStringLiteral("の改行を空白にしました"));
         }
-        value = value.trimmed();
+        if (const QStringView text = value;
+            !text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+            value = value.trimmed();
         // The apostrophe our export and spreadsheets put before a value that
         // would read as a formula is no part of the value.
-        if (value.size() > 1 && value.startsWith(u'\'') &&
+        if (value.size() > 1 && QStringView(value).startsWith(u'\'') &&
             QStringLiteral("=+-@").contains(value.at(1)))
             value.remove(0, 1);
     }
