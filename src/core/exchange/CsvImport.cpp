@@ -90,6 +90,7 @@ void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Optio
 {
     {
         QHash<QString, QString> existing = idsByPerson(address);
+        existing.reserve(existing.size() + rows.size()); // grown once, not rehashed row by row
         SQLiteStatement insert(address,
                                QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
                                               "LOCATION,BUILDING,TEL,NOTES) "
@@ -128,6 +129,7 @@ void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Optio
 
     const QString kind = QString::number(options.edition);
     QSet<QString> withSettings;
+    withSettings.reserve(rows.size());
     {
         SQLiteStatement query(address,
                               QStringLiteral("SELECT userid FROM memberitem WHERE kind=?"));
@@ -230,7 +232,8 @@ CsvImport::Result CsvImport::run(const QList<Line> &lines, const Options &option
     rows.reserve(lines.size());
     for (const Line &line : lines) {
         Row row{line.fields, {}, line.fileLine, {}};
-        row.fields.resize(Count);
+        if (row.fields.size() != Count)
+            row.fields.resize(Count);
         row.area = splitPrefecture(row.fields[Prefecture], row.fields[City]);
         if (auto refusal = lengthRefusal(row.fields)) {
             result.refusal = refusal;

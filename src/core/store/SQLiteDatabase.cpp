@@ -109,6 +109,10 @@ private:
 
 SQLiteDatabase::SQLiteDatabase(const QString &fileName)
 {
+    // SQLite's count of its memory takes a lock on every allocation, and the
+    // program never reads it; it can only be turned off before the first use.
+    static const int memoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(memoryCountOff);
     const int result = sqlite3_open16(fileName.utf16(), &mDb);
     mDeclaredTypes = std::make_unique<DeclaredTypes>(mDb);
     if (result == SQLITE_OK) {
