@@ -211,6 +211,7 @@ TEST_P(CliOrdersTest, RoundTrip)
         return;
     }
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains(u'\r')) << "no progress where standard error is no terminal";
     EXPECT_EQ(bytesOf(out), bytesOf(fixture(QString::fromLatin1(shop.confirmation))));
     EXPECT_EQ(orders({QStringLiteral("--state"), QStringLiteral("reported")}).size(), 2);
 

@@ -155,9 +155,15 @@ int confirm(const QStringList &arguments)
             if (parser.isSet(carrier))
                 settings.setCarrier(parser.value(shop), parser.value(carrier));
             OrderBook book(cli.folders().membersDbPath(), edition);
+            const std::unique_ptr<WorkProgress> progress = cli.dialogs().progress();
             const ShipmentConfirmation::Result result = ShipmentConfirmation::make(
                 book, parser.value(shop), settings.carrier(parser.value(shop)),
-                QFileInfo(parser.value(out)).absoluteFilePath(), date, parser.isSet(again));
+                QFileInfo(parser.value(out)).absoluteFilePath(), date, parser.isSet(again),
+                progress.get());
+            if (result.stopped) {
+                cli.error(ShipmentConfirmation::stoppedText());
+                return 1;
+            }
             if (!result.refusal.isEmpty()) {
                 cli.error(oneLine(result.refusal));
                 return 1;

@@ -219,16 +219,28 @@ QString OrderBook::assignSlips(const QList<SlipLine> &lines, bool checkDigit)
     return {};
 }
 
-void OrderBook::markReported(const QStringList &keys, const QDate &date)
+bool OrderBook::markReported(const QStringList &keys, const QDate &date, WorkProgress &progress,
+                             const std::function<bool()> &finish)
 {
+    progress.start(QStringLiteral("受注を出荷報告済みにしています…"), keys.size());
     mDb.beginWriteTransaction();
     try {
-        for (const QString &key : keys)
+        for (qsizetype i = 0; i < keys.size(); ++i) {
             mDb.execSQL(QStringLiteral("UPDATE ordersheet SET lastdate=? WHERE order_id=?"),
-                        {date.toString(Qt::ISODate), key});
+                        {date.toString(Qt::ISODate), keys[i]});
+            if (!progress.advance(i + 1)) {
+                mDb.rollback();
+                return false;
+            }
+        }
+        if (!finish()) {
+            mDb.rollback();
+            return false;
+        }
         mDb.commit();
     } catch (...) {
         mDb.rollback();
         throw;
     }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WorkProgress.h"
 #include "orders/OrderState.h"
 #include "orders/ShopOrder.h"
 #include "store/SQLiteDatabase.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The orders an edition keeps (ordersheet and orderitem of its members
@@ -83,8 +85,11 @@ public:
     // used twice); one bad line refuses the whole list, named by its line.
     QString assignSlips(const QList<SlipLine> &lines, bool checkDigit);
 
-    // Marks the orders reported on that date, in one transaction.
-    void markReported(const QStringList &keys, const QDate &date);
+    // Marks the orders reported on that date, in one transaction that commits
+    // only once `finish` (writing the report) has succeeded. False, with
+    // nothing marked, when the progress was stopped or `finish` failed.
+    bool markReported(const QStringList &keys, const QDate &date, WorkProgress &progress,
+                      const std::function<bool()> &finish);
 
 private:
     // Why the number cannot go to that label; empty when it can.

@@ -15,52 +15,70 @@ bool isAmazonCode(const QString &carrier)
 }
 
 // Seller Central's shipping confirmation: tab separated, a line per item line.
-QStringList amazonLines(const QList<OrderBook::Entry> &orders,
-                        const QHash<QString, QList<ShopOrderItem>> &items, const QDate &shipDate,
-                        const QString &carrier)
+QString amazonHeader()
 {
-    QStringList lines{QStringLiteral("order-id\torder-item-id\tquantity\tship-date\tcarrier-code\t"
-                                     "carrier-name\ttracking-number\tship-method")};
+    return QStringLiteral("order-id\torder-item-id\tquantity\tship-date\tcarrier-code\t"
+                          "carrier-name\ttracking-number\tship-method");
+}
+
+QStringList amazonLines(const OrderBook::Entry &order, const QList<ShopOrderItem> &items,
+                        const QDate &shipDate, const QString &carrier)
+{
     const QString code = isAmazonCode(carrier) ? carrier : QStringLiteral("Other");
     const QString name = isAmazonCode(carrier) ? QString() : carrier;
-    for (const OrderBook::Entry &order : orders) {
-        for (const ShopOrderItem &item : items.value(order.key))
-            lines.append(QStringList{order.number, item.key, QString::number(item.quantity),
-                                     shipDate.toString(Qt::ISODate), code, name, order.slip,
-                                     QString()}
-                             .join(u'\t'));
-    }
+    QStringList lines;
+    for (const ShopOrderItem &item : items)
+        lines.append(QStringList{order.number, item.key, QString::number(item.quantity),
+                                 shipDate.toString(Qt::ISODate), code, name, order.slip, QString()}
+                         .join(u'\t'));
     return lines;
 }
 
 // EC-CUBE 4's "出荷CSV登録": a line per shipment.
-QStringList eccubeLines(const QList<OrderBook::Entry> &orders,
-                        const QHash<QString, QList<ShopOrderItem>> &items, const QDate &shipDate)
+QString eccubeLine(const OrderBook::Entry &order, const QList<ShopOrderItem> &items,
+                   const QDate &shipDate)
 {
-    QStringList lines{QStringLiteral("出荷ID,お問い合わせ番号,出荷日")};
-    for (const OrderBook::Entry &order : orders) {
-        const QList<ShopOrderItem> lineItems = items.value(order.key);
-        const QString shipment =
-            lineItems.isEmpty() || lineItems.first().key.isEmpty() ? order.number
-                                                                   : lineItems.first().key;
-        lines.append(QStringList{shipment, order.slip, shipDate.toString(Qt::ISODate)}.join(u','));
-    }
-    return lines;
+    const QString shipment =
+        items.isEmpty() || items.first().key.isEmpty() ? order.number : items.first().key;
+    return QStringList{shipment, order.slip, shipDate.toString(Qt::ISODate)}.join(u',');
 }
 
 // Named as the marketplace's public order interface names a shipment's fields;
 // status 3 is "shipped".
-QStringList yahooLines(const QList<OrderBook::Entry> &orders, const QDate &shipDate,
-                       const QString &carrier)
+QString yahooLine(const OrderBook::Entry &order, const QDate &shipDate, const QString &carrier)
 {
-    QStringList lines{
-        QStringLiteral("OrderId,ShipStatus,ShipCompanyCode,ShipInvoiceNumber1,ShipDate")};
-    for (const OrderBook::Entry &order : orders)
-        lines.append(QStringList{order.number, QStringLiteral("3"), carrier, order.slip,
-                                 shipDate.toString(QStringLiteral("yyyyMMdd"))}
-                         .join(u','));
-    return lines;
+    return QStringList{order.number, QStringLiteral("3"), carrier, order.slip,
+                       shipDate.toString(QStringLiteral("yyyyMMdd"))}
+        .join(u',');
 }
+
+QString headerOf(const QString &shop)
+{
+    if (shop == u"amazon")
+        return amazonHeader();
+    if (shop == u"eccube")
+        return QStringLiteral("出荷ID,お問い合わせ番号,出荷日");
+    return QStringLiteral("OrderId,ShipStatus,ShipCompanyCode,ShipInvoiceNumber1,ShipDate");
+}
+
+QStringList linesOf(const QString &shop, const OrderBook::Entry &order,
+                    const QList<ShopOrderItem> &items, const QDate &shipDate,
+                    const QString &carrier)
+{
+    if (shop == u"amazon")
+        return amazonLines(order, items, shipDate, carrier);
+    if (shop == u"eccube")
+        return {eccubeLine(order, items, shipDate)};
+    return {yahooLine(order, shipDate, carrier)};
+}
+
+// For callers that show no progress and never stop.
+class Unwatched : public WorkProgress
+{
+public:
+    void start(const QString &, qsizetype) override {}
+    bool advance(qsizetype, QStringView) override { return true; }
+};
 
 } // namespace
 
@@ -85,21 +103,20 @@ QByteArray ShipmentConfirmation::content(const QString &shop,
                                          const QHash<QString, QList<ShopOrderItem>> &items,
                                          const QDate &shipDate, const QString &carrier)
 {
-    QStringList lines;
-    if (shop == u"amazon")
-        lines = amazonLines(orders, items, shipDate, carrier);
-    else if (shop == u"eccube")
-        lines = eccubeLines(orders, items, shipDate);
-    else if (shop == u"yahoo")
-        lines = yahooLines(orders, shipDate, carrier);
+    QStringList lines{headerOf(shop)};
+    for (const OrderBook::Entry &order : orders)
+        lines += linesOf(shop, order, items.value(order.key), shipDate, carrier);
     return TextFile::encodeLines(lines);
 }
 
 ShipmentConfirmation::Result ShipmentConfirmation::make(OrderBook &book, const QString &shop,
                                                         const QString &carrier,
                                                         const QString &path,
-                                                        const QDate &shipDate, bool again)
+                                                        const QDate &shipDate, bool again,
+                                                        WorkProgress *progress)
 {
+    Unwatched unwatched;
+    WorkProgress &shown = progress ? *progress : unwatched;
     Result result;
     if (const QString reason = unsupported(shop); !reason.isEmpty()) {
         result.refusal = reason;
@@ -110,25 +127,44 @@ ShipmentConfirmation::Result ShipmentConfirmation::make(OrderBook &book, const Q
                              .arg(ShopOrderReader::shopLabel(shop));
         return result;
     }
-    QList<OrderBook::Entry> orders = book.entries(shop, OrderState::Numbered);
-    if (again)
-        orders += book.entries(shop, OrderState::Reported);
+    QList<OrderBook::Entry> orders = book.entries(shop);
+    orders.removeIf([again](const OrderBook::Entry &order) {
+        return !(order.state == OrderState::Numbered ||
+                 (again && order.state == OrderState::Reported));
+    });
     if (orders.isEmpty())
         return result;
-    std::sort(orders.begin(), orders.end(), [](const OrderBook::Entry &a, const OrderBook::Entry &b) {
-        return a.key.toLongLong() < b.key.toLongLong();
-    });
     QStringList keys;
     for (const OrderBook::Entry &order : orders)
         keys.append(order.key);
+    const QHash<QString, QList<ShopOrderItem>> items = book.items(keys);
+
+    shown.start(QStringLiteral("出荷報告ファイルを作成しています…"), orders.size());
+    QStringList lines{headerOf(shop)};
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        lines += linesOf(shop, orders[i], items.value(orders[i].key), shipDate, carrier);
+        if (!shown.advance(i + 1)) {
+            result.stopped = true;
+            return result;
+        }
+    }
+    // The file is written while the orders' marks wait to be committed, so a
+    // stop, or a file that cannot be written, leaves neither.
     QString error;
-    if (!TextFile::writeWhole(path, content(shop, orders, book.items(keys), shipDate, carrier),
-                              &error)) {
+    bool writeFailed = false;
+    const bool marked = book.markReported(keys, shipDate, shown, [&] {
+        writeFailed = !TextFile::writeWhole(path, TextFile::encodeLines(lines), &error);
+        return !writeFailed;
+    });
+    if (!marked && !writeFailed) {
+        result.stopped = true;
+        return result;
+    }
+    if (!marked) {
         result.refusal = QStringLiteral("出荷報告ファイルを書けませんでした。\r\n%1\r\n%2")
                              .arg(path, error);
         return result;
     }
-    book.markReported(keys, shipDate);
     result.orders = int(orders.size());
     return result;
 }

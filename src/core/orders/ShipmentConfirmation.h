@@ -17,7 +17,15 @@ public:
     {
         QString refusal; // why no file was made; empty when one was
         int orders = 0;  // orders in the file; 0 when there was nothing new
+        bool stopped = false; // stopped by the user: no file, nothing marked
     };
+
+    // What the user is told after a stop.
+    static QString stoppedText()
+    {
+        return QStringLiteral("出荷報告ファイルの作成を中止しました。"
+                              "ファイルは作成していません。報告済みにした受注はありません。");
+    }
 
     // Empty when the shop publishes a layout the program writes; otherwise why not.
     static QString unsupported(const QString &shop);
@@ -30,7 +38,10 @@ public:
                               const QDate &shipDate, const QString &carrier);
 
     // Writes the file (whole or not at all) and marks its orders reported on
-    // the ship date. Nothing new writes no file and says so.
+    // the ship date, both or neither. Nothing new writes no file and says so.
+    // The progress, where given, shows the orders written and marked, and a
+    // stop asked for leaves no file and nothing marked.
     static Result make(OrderBook &book, const QString &shop, const QString &carrier,
-                       const QString &path, const QDate &shipDate, bool again);
+                       const QString &path, const QDate &shipDate, bool again,
+                       WorkProgress *progress = nullptr);
 };

@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Session.h"
+#include "app/WorkProgress.h"
 #include "orders/OrderSettings.h"
 #include "orders/ShipmentConfirmation.h"
 #include "orders/ShopOrderReader.h"
@@ -274,10 +275,14 @@ void OrdersWindow::writeConfirmation()
         return;
     ShipmentConfirmation::Result result;
     reportErrors(dialogs, [&] {
-        result = ShipmentConfirmation::make(*mBook, shop, carrier, path, QDate::currentDate(), again);
+        const std::unique_ptr<WorkProgress> progress = dialogs.progress();
+        result = ShipmentConfirmation::make(*mBook, shop, carrier, path, QDate::currentDate(),
+                                            again, progress.get());
     });
     reload();
-    if (!result.refusal.isEmpty())
+    if (result.stopped)
+        dialogs.messageBox(QStringLiteral("確認"), ShipmentConfirmation::stoppedText());
+    else if (!result.refusal.isEmpty())
         dialogs.messageBox(QStringLiteral("確認"), result.refusal);
     else if (result.orders == 0)
         dialogs.messageBox(QStringLiteral("確認"), QStringLiteral("報告する受注はありません。"));

@@ -2,12 +2,14 @@
 #include "app/Session.h"
 #include "exchange/BackupCommands.h"
 #include "orders/OrdersWindow.h"
+#include "orders/ShipmentConfirmation.h"
 #include "orders/SlipReaderDialog.h"
 #include "store/DatabaseSchema.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +146,51 @@ TEST_F(OrdersWindowTest, SlipReaderFillsOneLabelPerReadingAndRefusesBadOrUsedNum
               (QStringList{QStringLiteral("123456789013"), QStringLiteral("234567890126")}));
     EXPECT_EQ(column(QStringLiteral("SELECT sendernumber FROM orderitem ORDER BY ID")),
               (QStringList{QStringLiteral("123456789013"), QStringLiteral("234567890126"), QString()}));
+}
+
+// "出荷報告ファイルの作成" shows its progress, and 中止 in either of its
+// stages (the file's lines, the orders marked reported) leaves no file and
+// no order reported.
+TEST_F(OrdersWindowTest, AStoppedConfirmationWritesNoFileAndReportsNothing)
+{
+    SQLiteDatabase(mFolders.membersDbPath())
+        .execSQL(QStringLiteral("UPDATE sender SET number='12345678901'||ID"));
+    OrdersWindow window(mSession, [](const QList<PrintJobs::OrderLabel> &) {
+        return PrintJobs::Result{};
+    });
+    auto *shop = window.findChildren<QComboBox *>().value(0);
+    ASSERT_TRUE(shop);
+    shop->setCurrentIndex(shop->findData(QStringLiteral("amazon")));
+    QPushButton *confirm = nullptr;
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("出荷報告ファイルの作成"))
+            confirm = button;
+    }
+    ASSERT_TRUE(confirm);
+    const QString out = mRoot.filePath(QStringLiteral("confirm.txt"));
+    const QString reported = QStringLiteral("SELECT order_id FROM ordersheet WHERE lastdate<>'' "
+                                            "ORDER BY order_id");
+
+    for (const int stage : {1, 2}) {
+        mDialogs.queueAnswer(QStringLiteral("YamatoTransport")); // the carrier
+        mDialogs.queueAnswer(out);
+        mDialogs.stopProgressAt(2, stage);
+        confirm->click();
+        EXPECT_FALSE(QFile::exists(out)) << stage;
+        EXPECT_EQ(column(reported), QStringList{}) << stage;
+        EXPECT_EQ(mDialogs.shownTexts().last(), ShipmentConfirmation::stoppedText());
+    }
+
+    mDialogs.queueAnswer(QStringLiteral("YamatoTransport"));
+    mDialogs.queueAnswer(out);
+    confirm->click();
+    EXPECT_TRUE(QFile::exists(out));
+    EXPECT_EQ(column(reported), (QStringList{u"1"_qs, u"2"_qs}));
+    const QList<ScriptedDialogs::ProgressStage> &stages = mDialogs.progressStages();
+    ASSERT_GE(stages.size(), 2);
+    EXPECT_EQ(stages[stages.size() - 2].task, QStringLiteral("出荷報告ファイルを作成しています…"));
+    EXPECT_EQ(stages.last().task, QStringLiteral("受注を出荷報告済みにしています…"));
+    EXPECT_EQ(stages.last().done, 2);
 }
 
 // A backup carries the order book and the history's order links. Restored
