@@ -8,10 +8,7 @@ namespace {
 // Carrier codes of the marketplace's list; any other carrier is "Other" with its name.
 bool isAmazonCode(const QString &carrier)
 {
-    static const QStringList codes{QStringLiteral("YamatoTransport"),
-                                   QStringLiteral("SagawaExpress"),
-                                   QStringLiteral("NipponExpress"), QStringLiteral("Japan Post")};
-    return codes.contains(carrier);
+    return ShipmentConfirmation::carrierCodes(QStringLiteral("amazon")).contains(carrier);
 }
 
 // Seller Central's shipping confirmation: tab separated, a line per item line.
@@ -91,6 +88,14 @@ QString ShipmentConfirmation::unsupported(const QString &shop)
                               "伝票番号は受注一覧からコピーして、%1の管理画面で登録してください。")
             .arg(ShopOrderReader::shopLabel(shop));
     return QStringLiteral("「%1」というショップはありません。").arg(shop);
+}
+
+QStringList ShipmentConfirmation::carrierCodes(const QString &shop)
+{
+    if (shop != u"amazon")
+        return {};
+    return {QStringLiteral("YamatoTransport"), QStringLiteral("SagawaExpress"),
+            QStringLiteral("NipponExpress"), QStringLiteral("Japan Post")};
 }
 
 bool ShipmentConfirmation::namesCarrier(const QString &shop)

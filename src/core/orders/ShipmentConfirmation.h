@@ -31,6 +31,8 @@ public:
     static QString unsupported(const QString &shop);
     // Whether the shop's layout names the carrier (a setting must then say how).
     static bool namesCarrier(const QString &shop);
+    // The carrier codes the shop's layout knows; empty where it takes any name or code.
+    static QStringList carrierCodes(const QString &shop);
 
     // The file's bytes (CP932, CR LF) for the orders and their item lines.
     static QByteArray content(const QString &shop, const QList<OrderBook::Entry> &orders,

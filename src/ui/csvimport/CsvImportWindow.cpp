@@ -213,11 +213,17 @@ bool CsvImportWindow::openFile(const QString &path)
     mShowing = false;
     QString source;
     const ImportMapping mapping = initialMapping(&source);
+    // A shop's order file also fills the order book, which the user is told here.
+    QString shopNote;
+    if (const QString shop = ShopOrderReader::shopOf(mTable.rows.value(0)); !shop.isEmpty())
+        shopNote = QStringLiteral("　%1の注文ファイル（受注一覧にも登録します）")
+                       .arg(ShopOrderReader::shopLabel(shop));
     mFileInfo->setText(
         QStringLiteral("%1　%2　%3区切り　%4行%5")
             .arg(QFileInfo(path).fileName(), mTable.encoding, delimiterName(mTable.delimiter))
             .arg(mTable.rows.size())
-            .arg(source.isEmpty() ? QString() : QStringLiteral("　") + source));
+            .arg(source.isEmpty() ? QString() : QStringLiteral("　") + source) +
+        shopNote);
     showMapping(mapping);
     return true;
 }

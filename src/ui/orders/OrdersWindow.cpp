@@ -31,9 +31,9 @@ enum Column
     State,
     Slip,
     Date,
+    Collect,
     Destination,
     Items,
-    Collect,
     Columns
 };
 
@@ -61,20 +61,22 @@ OrdersWindow::OrdersWindow(Session &session, Print print, QWidget *parent)
     mTable->setObjectName(QStringLiteral("orders"));
     mTable->setHorizontalHeaderLabels({QStringLiteral("ショップ"), QStringLiteral("受注番号"),
                                        QStringLiteral("状態"), QStringLiteral("伝票番号"),
-                                       QStringLiteral("注文日"), QStringLiteral("お届け先"),
-                                       QStringLiteral("品名"), QStringLiteral("代引金額")});
+                                       QStringLiteral("注文日"), QStringLiteral("代引金額"),
+                                       QStringLiteral("お届け先"), QStringLiteral("品名")});
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->verticalHeader()->hide();
     mCount = new QLabel;
+    // The hint of an empty book gives way to the filters rather than widening the window.
+    mCount->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    mCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("ショップ:")));
     filters->addWidget(mShop);
     filters->addWidget(new QLabel(QStringLiteral("状態:")));
     filters->addWidget(mState);
-    filters->addStretch(1);
-    filters->addWidget(mCount);
+    filters->addWidget(mCount, 1);
 
     const auto button = [](const QString &text) {
         auto *b = new QPushButton(text);
@@ -117,6 +119,20 @@ QString OrdersWindow::chosenShop() const
     return mShop->currentData().toString();
 }
 
+QString OrdersWindow::confirmationShop()
+{
+    if (const QString chosen = chosenShop(); !chosen.isEmpty())
+        return chosen;
+    // Without a shop chosen, the one shop whose orders wait for their report.
+    QSet<QString> waiting;
+    if (mBook)
+        reportErrors(mSession.dialogs(), [&] {
+            for (const OrderBook::Entry &entry : mBook->entries({}, OrderState::Numbered))
+                waiting.insert(entry.shop);
+        });
+    return waiting.size() == 1 ? *waiting.begin() : QString();
+}
+
 void OrdersWindow::reload()
 {
     QSet<QString> ticked;
@@ -139,11 +155,13 @@ void OrdersWindow::reload()
                                 OrderStates::label(entry.state),
                                 entry.slip,
                                 entry.date,
+                                entry.collect,
                                 entry.name + QStringLiteral("　") + entry.address,
-                                entry.items.join(QStringLiteral("、")),
-                                entry.collect};
+                                entry.items.join(QStringLiteral("、"))};
         for (int column = 0; column < Columns; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
+            if (column == Destination || column == Items)
+                item->setToolTip(texts[column]);
             if (column == Shop) {
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(ticked.contains(entry.key) ? Qt::Checked : Qt::Unchecked);
@@ -154,10 +172,15 @@ void OrdersWindow::reload()
         }
     }
     mTable->resizeColumnsToContents();
-    // A long address is cut short rather than pushing the amounts out of sight.
+    // A long address is cut short rather than pushing the items out of sight;
+    // the whole text is the cell's tooltip.
     mTable->setColumnWidth(Destination, std::min(mTable->columnWidth(Destination), 320));
     mTable->horizontalHeader()->setStretchLastSection(true);
-    mCount->setText(QStringLiteral("%1件").arg(mEntries.size()));
+    const bool unfiltered = mShop->currentIndex() == 0 && mState->currentIndex() == 0;
+    mCount->setText(mEntries.isEmpty() && unfiltered
+                        ? QStringLiteral("受注はまだありません。「CSVファイルから取り込む」で"
+                                         "注文ファイルを取り込んでください。")
+                        : QStringLiteral("%1件").arg(mEntries.size()));
 }
 
 void OrdersWindow::setAllChecked(bool checked)
@@ -231,10 +254,11 @@ void OrdersWindow::readSlipsOf(const QList<OrderBook::PrintedLabel> &labels)
 void OrdersWindow::writeConfirmation()
 {
     Dialogs &dialogs = mSession.dialogs();
-    const QString shop = chosenShop();
+    const QString shop = confirmationShop();
     if (shop.isEmpty()) {
         dialogs.messageBox(QStringLiteral("確認"),
-                           QStringLiteral("出荷報告ファイルを作るショップを選んでください"));
+                           QStringLiteral("出荷報告ファイルを作るショップを、上の「ショップ:」で"
+                                          "選んでください。"));
         return;
     }
     if (const QString reason = ShipmentConfirmation::unsupported(shop); !reason.isEmpty()) {
@@ -244,11 +268,13 @@ void OrdersWindow::writeConfirmation()
     OrderSettings settings(mSession.folders().confFolder(), mSession.editionCode());
     QString carrier = settings.carrier(shop);
     if (ShipmentConfirmation::namesCarrier(shop)) {
-        const std::optional<QString> given = dialogs.inputText(
-            QStringLiteral("配送会社"),
-            QStringLiteral("%1の出荷報告に書く配送会社（%1での名前またはコード）")
-                .arg(ShopOrderReader::shopLabel(shop)),
-            carrier);
+        QString prompt = QStringLiteral("%1の出荷報告に書く配送会社（%1での名前またはコード）")
+                             .arg(ShopOrderReader::shopLabel(shop));
+        if (const QStringList codes = ShipmentConfirmation::carrierCodes(shop); !codes.isEmpty())
+            prompt += QStringLiteral("\nコード: %1。ほかの配送会社は名前を入力してください。")
+                          .arg(codes.join(QStringLiteral("、")));
+        const std::optional<QString> given =
+            dialogs.inputText(QStringLiteral("配送会社"), prompt, carrier);
         if (!given || given->trimmed().isEmpty())
             return;
         carrier = given->trimmed();

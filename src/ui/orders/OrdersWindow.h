@@ -39,6 +39,8 @@ private:
     void readSlipsOf(const QList<OrderBook::PrintedLabel> &labels);
     void writeConfirmation();
     QString chosenShop() const;
+    // The shop chosen, or else the only shop with orders waiting for their report.
+    QString confirmationShop();
 
     Session &mSession;
     Print mPrint;

@@ -84,7 +84,7 @@ TEST_F(OrdersWindowTest, ListsFiltersAndPrintsTheTickedOrdersWithTheirOwnContent
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("印刷済"));
     EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("未印刷"));
-    EXPECT_EQ(table->item(1, 7)->text(), QStringLiteral("3500"));
+    EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("3500"));
 
     const QList<QComboBox *> boxes = window.findChildren<QComboBox *>();
     ASSERT_EQ(boxes.size(), 2);
@@ -150,7 +150,8 @@ TEST_F(OrdersWindowTest, SlipReaderFillsOneLabelPerReadingAndRefusesBadOrUsedNum
 
 // "出荷報告ファイルの作成" shows its progress, and 中止 in either of its
 // stages (the file's lines, the orders marked reported) leaves no file and
-// no order reported.
+// no order reported. With no shop chosen, the report is the one shop's whose
+// orders wait for it.
 TEST_F(OrdersWindowTest, AStoppedConfirmationWritesNoFileAndReportsNothing)
 {
     SQLiteDatabase(mFolders.membersDbPath())
@@ -158,9 +159,6 @@ TEST_F(OrdersWindowTest, AStoppedConfirmationWritesNoFileAndReportsNothing)
     OrdersWindow window(mSession, [](const QList<PrintJobs::OrderLabel> &) {
         return PrintJobs::Result{};
     });
-    auto *shop = window.findChildren<QComboBox *>().value(0);
-    ASSERT_TRUE(shop);
-    shop->setCurrentIndex(shop->findData(QStringLiteral("amazon")));
     QPushButton *confirm = nullptr;
     for (QPushButton *button : window.findChildren<QPushButton *>()) {
         if (button->text() == QStringLiteral("出荷報告ファイルの作成"))
