@@ -7,6 +7,10 @@
 #include "text/FieldList.h"
 #include "text/NumberText.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -44,28 +48,26 @@ const QString DefaultSize = QStringLiteral("12");
 // up every slot this way across the whole style.
 QStringView slotField(QStringView line)
 {
-    const qsizetype first = line.indexOf(u';');
-    if (first < 0)
+    const QChar separator(u';');
+    const QChar *first = std::find(line.begin(), line.end(), separator);
+    if (first == line.end())
         return line;
-    const qsizetype second = line.indexOf(u';', first + 1);
-    return line.sliced(first + 1, (second < 0 ? line.size() : second) - first - 1);
+    return QStringView(first + 1, std::find(first + 1, line.end(), separator));
 }
 
 // Only text items print a slot's datum; a shape whose second field happens to
 // hold the same number is not one of them.
 bool isTextItem(QStringView line)
 {
-    qsizetype start = 0;
+    const QChar separator(u';');
+    const QChar *start = line.begin();
     for (int field = 1; field < Kind; ++field) {
-        start = line.indexOf(u';', start);
-        if (start < 0)
+        start = std::find(start, line.end(), separator);
+        if (start == line.end())
             return false;
         ++start;
     }
-    qsizetype end = line.indexOf(u';', start);
-    if (end < 0)
-        end = line.size();
-    const QStringView kind = line.sliced(start, end - start);
+    const QStringView kind(start, std::find(start, line.end(), separator));
     return kind == u"char" || kind == u"data";
 }
 
@@ -90,14 +92,22 @@ std::optional<int> slotNumber(QStringView field)
 
 // The item's text field replaced, the line otherwise as TextItemLine writes it.
 // A line of exactly the item's fields, each ended by ";", keeps every other
-// character, so only the text is spliced in.
+// character, so only the text is spliced in, and a line that holds the text
+// already is left as it is.
 void replaceText(QString &line, const QString &text)
 {
-    if (line.endsWith(u';') && line.count(u';') == TextItemLine::FieldCount) {
-        qsizetype start = 0;
-        for (int field = 1; field < Text; ++field)
-            start = line.indexOf(u';', start) + 1;
-        line.replace(start, line.indexOf(u';', start) - start, text);
+    // Where each field ends, as long as there are no more ";" than fields.
+    std::array<qsizetype, TextItemLine::FieldCount + 1> ends{};
+    int separators = 0;
+    for (qsizetype i = 0; i < line.size() && separators < int(ends.size()); ++i) {
+        if (line.at(i) == u';')
+            ends[separators++] = i;
+    }
+    if (separators == TextItemLine::FieldCount && ends[separators - 1] == line.size() - 1) {
+        const qsizetype start = ends[Text - 2] + 1;
+        const qsizetype length = ends[Text - 1] - start;
+        if (QStringView(line).sliced(start, length) != text)
+            line.replace(start, length, text);
         return;
     }
     TextItemLine item(line);
@@ -163,18 +173,19 @@ void StyleItemServices::chrchange(int slot, const QString &text)
 
 void StyleItemServices::chrchange(const QHash<int, QString> &texts)
 {
-    QHash<int, QString> waiting = texts;
+    // The slots whose first text item has its text; a composition sets some sixty.
+    QVarLengthArray<int, 128> filled;
     for (QString &line : mLines) {
-        if (waiting.isEmpty())
+        if (filled.size() == texts.size())
             return;
         const std::optional<int> slot = slotNumber(slotField(line));
-        if (!slot || !waiting.contains(*slot) || !isTextItem(line))
+        if (!slot)
             continue;
-        const auto found = waiting.constFind(*slot);
-        if (found == waiting.constEnd())
+        const auto found = texts.constFind(*slot);
+        if (found == texts.constEnd() || filled.contains(*slot) || !isTextItem(line))
             continue;
         replaceText(line, storableText(*found));
-        waiting.erase(found);
+        filled.append(*slot);
     }
 }
 
