@@ -36,7 +36,8 @@ private:
         QString key;
     };
 
-    QCache<QString, QList<QGlyphRun>> mRuns{20000}; // glyphs
-    QCache<QString, bool> mMetOnce{20000};
+    // A page repeats a few dozen texts; the rest of its texts are its own.
+    QCache<QString, QList<QGlyphRun>> mRuns{4000}; // glyphs
+    QCache<QString, bool> mMetOnce{1000};
     QList<KeptFont> mFontKeys; // the latest first
 };

@@ -4,20 +4,23 @@
 
 QString FieldCursor::takeField()
 {
-    const qsizetype p = mRest.indexOf(u';');
-    if (p < 0)
-        return mRest;
-    QString field = mRest.left(p);
-    mRest.remove(0, p + 1);
+    const qsizetype end = fieldEnd();
+    if (end < 0)
+        return rest();
+    QString field = mLine.sliced(mPosition, end - mPosition);
+    mPosition = end + 1;
     return field;
 }
 
 int FieldCursor::takeIntField()
 {
-    const qsizetype p = mRest.indexOf(u';');
-    const QString field = p < 0 ? QString() : mRest.left(p);
-    const int value = strToInt(field.isEmpty() ? QStringLiteral("0") : field);
-    if (p >= 0)
-        mRest.remove(0, p + 1);
+    const qsizetype end = fieldEnd();
+    if (end <= mPosition) {
+        if (end == mPosition)
+            mPosition = end + 1;
+        return 0;
+    }
+    const int value = strToInt(mLine.sliced(mPosition, end - mPosition));
+    mPosition = end + 1;
     return value;
 }

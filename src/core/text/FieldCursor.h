@@ -12,14 +12,18 @@ class FieldCursor
 {
 public:
     explicit FieldCursor(QString line = {})
-        : mRest(std::move(line))
+        : mLine(std::move(line))
     {}
 
     QString takeField();
     // Throws ConversionError when the field is not a decimal integer; an empty field is 0.
     int takeIntField();
-    const QString &rest() const { return mRest; }
+    QString rest() const { return mPosition == 0 ? mLine : mLine.mid(mPosition); }
 
 private:
-    QString mRest;
+    // The next field's end, or -1 past the last ";".
+    qsizetype fieldEnd() const { return mLine.indexOf(u';', mPosition); }
+
+    QString mLine; // whole, so that reading it copies nothing but the fields
+    qsizetype mPosition = 0;
 };
