@@ -77,7 +77,7 @@ PrintCheckDialog::PrintCheckDialog(const QList<QStringList> &rows, QWidget *pare
         mFix->setEnabled(mTable->currentRow() >= 0);
         showDetail();
     });
-    resize(760, 360);
+    resize(920, 420);
 }
 
 void PrintCheckDialog::showDetail()
