@@ -27,8 +27,11 @@ enum Field
 
 // Texts drawn a character at a time are cut to this many UTF-16 units.
 constexpr qsizetype SteppedTextLimit = 256;
-// Measured at a size where whole pixels no longer count.
-constexpr int ReferencePixels = 1000;
+// Measured unhinted, so whole pixels do not count (an advance is exact to a
+// 64th of a pixel, 1/12800 em), and at a size whose glyphs the font engine
+// keeps once loaded (up to 255 pixels): larger glyphs are read from the font
+// file again for every text measured, which made measuring four times slower.
+constexpr int ReferencePixels = 200;
 // Enough for the distinct texts of a long batch in one item; past it the
 // widths are measured afresh.
 constexpr qsizetype RememberedWidths = 20000;
