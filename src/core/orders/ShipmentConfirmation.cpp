@@ -132,6 +132,8 @@ ShipmentConfirmation::Result ShipmentConfirmation::make(OrderBook &book, const Q
                              .arg(ShopOrderReader::shopLabel(shop));
         return result;
     }
+    // Reading a large book takes a while too: its two reads are the first stage.
+    shown.start(QStringLiteral("出荷報告する受注を読み込んでいます…"), 2);
     QList<OrderBook::Entry> orders = book.entries(shop);
     orders.removeIf([again](const OrderBook::Entry &order) {
         return !(order.state == OrderState::Numbered ||
@@ -139,10 +141,18 @@ ShipmentConfirmation::Result ShipmentConfirmation::make(OrderBook &book, const Q
     });
     if (orders.isEmpty())
         return result;
+    if (!shown.advance(1)) {
+        result.stopped = true;
+        return result;
+    }
     QStringList keys;
     for (const OrderBook::Entry &order : orders)
         keys.append(order.key);
     const QHash<QString, QList<ShopOrderItem>> items = book.items(keys);
+    if (!shown.advance(2)) {
+        result.stopped = true;
+        return result;
+    }
 
     shown.start(QStringLiteral("出荷報告ファイルを作成しています…"), orders.size());
     QStringList lines{headerOf(shop)};

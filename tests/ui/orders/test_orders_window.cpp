@@ -148,9 +148,9 @@ TEST_F(OrdersWindowTest, SlipReaderFillsOneLabelPerReadingAndRefusesBadOrUsedNum
               (QStringList{QStringLiteral("123456789013"), QStringLiteral("234567890126"), QString()}));
 }
 
-// "出荷報告ファイルの作成" shows its progress, and 中止 in either of its
-// stages (the file's lines, the orders marked reported) leaves no file and
-// no order reported. With no shop chosen, the report is the one shop's whose
+// "出荷報告ファイルの作成" shows its progress, and 中止 in any of its stages
+// (the orders read, the file's lines, the orders marked reported) leaves no
+// file and no order reported. With no shop chosen, the report is the one shop's whose
 // orders wait for it.
 TEST_F(OrdersWindowTest, AStoppedConfirmationWritesNoFileAndReportsNothing)
 {
@@ -169,7 +169,7 @@ TEST_F(OrdersWindowTest, AStoppedConfirmationWritesNoFileAndReportsNothing)
     const QString reported = QStringLiteral("SELECT order_id FROM ordersheet WHERE lastdate<>'' "
                                             "ORDER BY order_id");
 
-    for (const int stage : {1, 2}) {
+    for (const int stage : {1, 2, 3}) {
         mDialogs.queueAnswer(QStringLiteral("YamatoTransport")); // the carrier
         mDialogs.queueAnswer(out);
         mDialogs.stopProgressAt(2, stage);
