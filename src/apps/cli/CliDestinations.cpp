@@ -1,6 +1,7 @@
 #include "CliDestinations.h"
 
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
+#include "store/StoreLocation.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -33,11 +34,10 @@ bool CliDestinations::all(const QCommandLineParser &parser) const
     return parser.isSet(mAll);
 }
 
-QList<int> CliDestinations::allIds(const QString &addressDbPath)
+QList<int> CliDestinations::allIds(const StoreLocation &address)
 {
     QList<int> ids;
-    SQLiteDatabase address(addressDbPath);
-    for (SQLiteTable rows = address.getTable(QStringLiteral("SELECT ID FROM address ORDER BY ID"));
+    for (StoreTable rows = address.open()->getTable(QStringLiteral("SELECT ID FROM address ORDER BY ID"));
          !rows.eof(); rows.next())
         ids.append(rows.fieldAsString(0).toInt());
     return ids;

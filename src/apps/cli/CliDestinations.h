@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 class QCommandLineParser;
+class StoreLocation;
 
 // A wrong command line: the verb says so with its usage and exits with 2.
 class CliUsageError : public std::runtime_error
@@ -33,7 +34,7 @@ public:
     bool all(const QCommandLineParser &parser) const;
 
     // Every destination of the address book, by ID.
-    static QList<int> allIds(const QString &addressDbPath);
+    static QList<int> allIds(const StoreLocation &address);
     static int wholeNumber(const QString &text, int low, int high, const char *what);
 
 private:

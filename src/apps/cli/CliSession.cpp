@@ -61,6 +61,6 @@ PrinterCalibrations CliSession::calibrations() const
 QString CliSession::firstSenderId() const
 {
     QStringList rows;
-    dbQuery(rows, folders().addressDbPath(), QStringLiteral("SELECT ID FROM company"));
+    dbQuery(rows, mSession.stores().address, QStringLiteral("SELECT ID FROM company"));
     return rows.isEmpty() ? QString() : rows.first().section(u';', 0, 0);
 }

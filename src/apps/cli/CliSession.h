@@ -24,7 +24,7 @@ public:
     const AppFolders &folders() const { return mSession.folders(); }
 
     // Creates and seeds the folders and makes the database files usable.
-    // Database errors raise SQLiteException.
+    // Database errors raise StoreException.
     void prepare();
     // Writes every message shown since the last call to standard error.
     void reportShown();

@@ -3,7 +3,7 @@
 #include "CliDestinations.h"
 
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 #include "text/ConversionError.h"
 
 #include <QStringList>
@@ -31,7 +31,7 @@ int runParsedVerb(const char *name, const char *usage, const char *help,
     } catch (const CliUsageError &error) {
         err << prefix << error.what() << "\nusage: orvanel-cli " << usage << '\n';
         return 2;
-    } catch (const SQLiteException &error) {
+    } catch (const StoreException &error) {
         err << prefix << DatabaseTrouble::message(error) << '\n';
     } catch (const ConversionError &error) {
         err << prefix << error.message() << '\n';

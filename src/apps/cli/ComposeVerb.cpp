@@ -4,7 +4,7 @@
 
 #include "app/UserSettings.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 #include "text/ConversionError.h"
 #include "text/TextFile.h"
 
@@ -156,7 +156,7 @@ int run(const QStringList &arguments)
         return usageError(error);
     try {
         return compose(*request);
-    } catch (const SQLiteException &e) {
+    } catch (const StoreException &e) {
         err() << "orvanel-cli compose: " << DatabaseTrouble::message(e) << '\n';
     } catch (const ConversionError &e) {
         err() << "orvanel-cli compose: " << e.message() << '\n';

@@ -3,7 +3,7 @@
 
 #include "exchange/CsvExportCommand.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -39,12 +39,13 @@ int run(const QStringList &arguments)
         for (int i = 0; i < 2; ++i) {
             cli.dialogs().queueAnswer(
                 QFileInfo(parser.positionalArguments().at(i)).absoluteFilePath());
-            const bool written = CsvExportCommand::run(cli.dialogs(), cli.folders(), tables[i]);
+            const bool written = CsvExportCommand::run(cli.dialogs(), cli.folders(),
+                                                       cli.session().stores().address, tables[i]);
             cli.reportShown();
             if (!written)
                 return 1;
         }
-    } catch (const SQLiteException &e) {
+    } catch (const StoreException &e) {
         cli.reportShown();
         cli.error(DatabaseTrouble::message(e));
         return 1;

@@ -8,7 +8,7 @@
 #include "exchange/ImportRowCheck.h"
 #include "orders/ShopOrderReader.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -149,7 +149,7 @@ int run(const QStringList &arguments)
         }
         const std::unique_ptr<WorkProgress> progress = cli.dialogs().progress();
         const CsvImport::Result result =
-            CsvImport(cli.folders().addressDbPath(), cli.folders().membersDbPath())
+            CsvImport(cli.session().stores().address, cli.session().stores().members)
                 .run(lines, options, progress.get());
         if (result.refusal) {
             cli.error(QStringLiteral("row %1: %2")
@@ -186,7 +186,7 @@ int run(const QStringList &arguments)
                                       "printed; not changed\n")
                            .arg(number);
         }
-    } catch (const SQLiteException &e) {
+    } catch (const StoreException &e) {
         cli.error(DatabaseTrouble::message(e));
         return 1;
     }

@@ -6,7 +6,7 @@
 #include "orders/ShipmentConfirmation.h"
 #include "orders/ShopOrderReader.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 #include "exchange/CsvReader.h"
 
 #include <QCommandLineParser>
@@ -52,7 +52,7 @@ int runVerb(const char *verb, const char *usage, const QStringList &arguments,
     try {
         cli.prepare();
         return body(parser, cli);
-    } catch (const SQLiteException &e) {
+    } catch (const StoreException &e) {
         cli.error(DatabaseTrouble::message(e));
         return 1;
     }

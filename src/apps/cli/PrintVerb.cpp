@@ -12,7 +12,6 @@
 #include "render/PreviewLayout.h"
 #include "render/PrinterCalibrations.h"
 #include "render/StyleRenderer.h"
-#include "store/SQLiteDatabase.h"
 #include "waybill/WaybillCheck.h"
 
 #include <QCommandLineParser>
@@ -166,7 +165,7 @@ int print(Request request)
     cli.prepare();
     cli.reportShown();
     if (request.allDestinations) {
-        request.destinations = CliDestinations::allIds(session.folders().addressDbPath());
+        request.destinations = CliDestinations::allIds(session.stores().address);
         if (request.destinations.isEmpty()) {
             cli.error(QStringLiteral("the address book holds no destination"));
             return 1;

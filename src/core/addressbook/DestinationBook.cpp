@@ -1,8 +1,7 @@
 #include "addressbook/DestinationBook.h"
 
 #include "store/DbAccess.h"
-#include "store/SQLiteDatabase.h"
-#include "store/SQLiteStatement.h"
+#include "store/Store.h"
 
 #include <QSet>
 
@@ -31,10 +30,10 @@ QString selectText(bool searching)
 }
 
 // The ids of destinations whose settings in any edition name the sender.
-QSet<int> destinationsOfSender(const QString &membersDbPath, int senderId)
+QSet<int> destinationsOfSender(const StoreLocation &members, int senderId)
 {
     QStringList rows;
-    dbQuery(rows, membersDbPath, QStringLiteral("SELECT userid FROM memberitem where companyID=?"),
+    dbQuery(rows, members, QStringLiteral("SELECT userid FROM memberitem where companyID=?"),
             {QString::number(senderId)});
     QSet<int> ids;
     for (const QString &row : std::as_const(rows)) {
@@ -48,9 +47,9 @@ QSet<int> destinationsOfSender(const QString &membersDbPath, int senderId)
 
 } // namespace
 
-DestinationBook::DestinationBook(const QString &addressDbPath, const QString &membersDbPath)
-    : mAddressDbPath(addressDbPath)
-    , mMembersDbPath(membersDbPath)
+DestinationBook::DestinationBook(const StoreLocation &address, const StoreLocation &members)
+    : mAddress(address)
+    , mMembers(members)
 {}
 
 QString DestinationBook::containsPattern(const QString &text)
@@ -80,8 +79,9 @@ QList<DestinationRow> DestinationBook::customerRead(const DestinationFilter &fil
         // Stepped row by row into the list, without buffering the result first.
         // Fields are read one by one rather than from ";"-joined lines, so a
         // name holding ";" cannot shift the columns.
-        SQLiteDatabase database(mAddressDbPath);
-        SQLiteStatement query(database, selectText(searching));
+        const std::shared_ptr<Store> database = mAddress.open();
+        const std::unique_ptr<StoreStatement> statement = database->prepare(selectText(searching));
+        StoreStatement &query = *statement;
         if (searching) {
             for (int parameter = 1; parameter <= int(std::size(SearchedColumns)); ++parameter)
                 query.bindText(parameter, pattern);
@@ -96,7 +96,7 @@ QList<DestinationRow> DestinationBook::customerRead(const DestinationFilter &fil
     }
 
     if (filter.senderId >= 0) {
-        const QSet<int> ofSender = destinationsOfSender(mMembersDbPath, filter.senderId);
+        const QSet<int> ofSender = destinationsOfSender(mMembers, filter.senderId);
         rows.removeIf(
             [&ofSender](const DestinationRow &row) { return !ofSender.contains(row.id); });
     }
@@ -111,7 +111,7 @@ QList<int> DestinationBook::deleteDestinations(Dialogs &dialogs, const QList<int
 {
     QList<int> deleted;
     for (const int id : ids) {
-        if (dbExec(dialogs, mAddressDbPath, QStringLiteral("DELETE FROM address  WHERE ID=?"),
+        if (dbExec(dialogs, mAddress, QStringLiteral("DELETE FROM address  WHERE ID=?"),
                    {id}) == 1)
             deleted.append(id);
     }

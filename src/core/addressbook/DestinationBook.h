@@ -3,6 +3,8 @@
 #include "addressbook/DestinationFilter.h"
 #include "addressbook/DestinationRow.h"
 
+#include "store/StoreLocation.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,12 +14,12 @@ class Dialogs;
 class DestinationBook
 {
 public:
-    DestinationBook(const QString &addressDbPath, const QString &membersDbPath);
+    DestinationBook(const StoreLocation &address, const StoreLocation &members);
 
-    // The destinations that pass the filter, in the order SQLite returns them.
+    // The destinations that pass the filter, in the order the store returns them.
     // checkedIds are the ticked destinations for the "checked only" switch; with
     // that switch on, the search text is ignored. Database errors raise
-    // SQLiteException.
+    // StoreException.
     QList<DestinationRow> customerRead(const DestinationFilter &filter,
                                        const QList<int> &checkedIds) const;
 
@@ -30,6 +32,6 @@ public:
     static QString containsPattern(const QString &text);
 
 private:
-    QString mAddressDbPath;
-    QString mMembersDbPath;
+    StoreLocation mAddress;
+    StoreLocation mMembers;
 };

@@ -1,7 +1,8 @@
 #include "addressbook/DestinationStore.h"
 
 #include "store/DbAccess.h"
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
+#include "store/StoreTransaction.h"
 
 namespace {
 
@@ -36,18 +37,17 @@ QVariantList settingsValues(const DestinationSettings &s)
 
 } // namespace
 
-DestinationStore::DestinationStore(const QString &addressDbPath, const QString &membersDbPath,
+DestinationStore::DestinationStore(const StoreLocation &address, const StoreLocation &members,
                                    int edition)
-    : mAddressDbPath(addressDbPath)
-    , mMembersDbPath(membersDbPath)
+    : mAddress(address)
+    , mMembers(members)
     , mEdition(edition)
 {}
 
 std::optional<DestinationAddress> DestinationStore::loadAddress(int id) const
 {
-    SQLiteDatabase db(mAddressDbPath);
-    SQLiteTable table =
-        db.getTable(QStringLiteral("SELECT NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,BUILDING,TEL,"
+    StoreTable table =
+        mAddress.open()->getTable(QStringLiteral("SELECT NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,BUILDING,TEL,"
                                    "NOTES FROM ADDRESS where ID=?"),
                     {id});
     if (table.eof())
@@ -62,8 +62,7 @@ std::optional<DestinationAddress> DestinationStore::loadAddress(int id) const
 
 std::optional<DestinationSettings> DestinationStore::loadSettings(int id) const
 {
-    SQLiteDatabase db(mMembersDbPath);
-    SQLiteTable table = db.getTable(
+    StoreTable table = mMembers.open()->getTable(
         QStringLiteral("SELECT companyID,uriage,itemname1,itemname2,itemname3,itemname4,"
                        "itemname5,arrivedate,timeselect,daibiki,num,kg,hoken FROM memberitem "
                        "where userID=? and  kind=?"),
@@ -83,19 +82,18 @@ std::optional<DestinationSettings> DestinationStore::loadSettings(int id) const
 int DestinationStore::save(int id, const DestinationAddress &address,
                            const DestinationSettings &settings) const
 {
-    SQLiteDatabase db(mAddressDbPath);
-    db.execSQL(QStringLiteral("ATTACH DATABASE ? AS members"), {mMembersDbPath});
-    // Left open when a statement raises: closing the connection rolls it back.
-    // Both files' write locks are taken first, so a file another program
+    const std::shared_ptr<Store> store = mAddress.openWith(mMembers, QStringLiteral("members"));
+    Store &db = *store;
+    // Both stores' write locks are taken first, so a file another program
     // holds is waited for instead of failing part way.
-    db.beginWriteTransaction();
+    StoreTransaction transaction(db);
 
     QVariantList values = addressValues(address);
     if (id < 0) {
-        db.execSQL(QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,"
-                                  "BUILDING,TEL,NOTES) VALUES(?,?,?,?,?,?,?,?,?)"),
-                   values);
-        id = int(db.lastInsertRowId());
+        id = int(db.insertReturningId(
+            QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,"
+                           "BUILDING,TEL,NOTES) VALUES(?,?,?,?,?,?,?,?,?)"),
+            values));
     } else {
         values.append(id);
         db.execSQL(QStringLiteral("UPDATE address SET NAMAE1=?,NAMAE2=?,ZIPCODE=?,AREA=?,CITY=?,"
@@ -130,12 +128,12 @@ int DestinationStore::save(int id, const DestinationAddress &address,
                                   "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                    values);
     }
-    db.commit();
+    transaction.commit();
     return id;
 }
 
 bool DestinationStore::remove(Dialogs &dialogs, int id) const
 {
-    return dbExec(dialogs, mAddressDbPath, QStringLiteral("DELETE FROM address  WHERE ID=?"),
+    return dbExec(dialogs, mAddress, QStringLiteral("DELETE FROM address  WHERE ID=?"),
                   {id}) == 1;
 }

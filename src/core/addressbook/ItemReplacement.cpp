@@ -1,6 +1,7 @@
 #include "addressbook/ItemReplacement.h"
 
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
+#include "store/StoreTransaction.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ QString withoutLineBreaks(QString text)
 
 } // namespace
 
-void ItemReplacement::apply(const QString &membersDbPath, int edition,
+void ItemReplacement::apply(const StoreLocation &members, int edition,
                             const QList<int> &destinationIds, const QString &senderId) const
 {
     const QString amountColumn =
@@ -51,9 +52,10 @@ void ItemReplacement::apply(const QString &membersDbPath, int edition,
     for (int i = 0; i < 5; ++i)
         inserted.append(QString()); // num, kg, charge, hoken, notes
 
-    SQLiteDatabase db(membersDbPath);
+    const std::shared_ptr<Store> store = members.open();
+    Store &db = *store;
     // Reads before it writes: the write lock first, so a lock is waited for.
-    db.beginWriteTransaction();
+    StoreTransaction transaction(db);
     for (const int id : destinationIds) {
         const QString userId = QString::number(id);
         const bool exists =
@@ -74,5 +76,5 @@ void ItemReplacement::apply(const QString &membersDbPath, int edition,
                        inserted);
         }
     }
-    db.commit();
+    transaction.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,7 +21,7 @@ struct ItemReplacement
 
     // Changes each destination's settings row for the edition, or adds one
     // (empty where no group gives a value), all in one transaction: a failure
-    // raises SQLiteException and changes nothing.
-    void apply(const QString &membersDbPath, int edition, const QList<int> &destinationIds,
+    // raises StoreException and changes nothing.
+    void apply(const StoreLocation &members, int edition, const QList<int> &destinationIds,
                const QString &senderId) const;
 };

@@ -2,7 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "store/DbAccess.h"
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 
 namespace {
 
@@ -23,15 +23,14 @@ qsizetype characterCount(const QString &text)
 
 } // namespace
 
-SenderStore::SenderStore(Dialogs &dialogs, const QString &addressDbPath)
+SenderStore::SenderStore(Dialogs &dialogs, const StoreLocation &address)
     : mDialogs(dialogs)
-    , mPath(addressDbPath)
+    , mPath(address)
 {}
 
 QList<SenderStore::Entry> SenderStore::list() const
 {
-    SQLiteDatabase db(mPath);
-    SQLiteTable table = db.getTable(QStringLiteral("SELECT ID,NAMAE1 FROM company;"));
+    StoreTable table = mPath.open()->getTable(QStringLiteral("SELECT ID,NAMAE1 FROM company;"));
     QList<Entry> entries;
     for (; !table.eof(); table.next()) {
         entries.append({table.fieldAsString(0), table.fieldAsString(1)});
@@ -41,9 +40,8 @@ QList<SenderStore::Entry> SenderStore::list() const
 
 std::optional<Sender> SenderStore::load(const QString &id) const
 {
-    SQLiteDatabase db(mPath);
-    SQLiteTable table =
-        db.getTable(QStringLiteral("SELECT ID,NAMAE1,ZIPCODE,AREA,CITY,LOCATION,BUILDING,TEL,"
+    StoreTable table =
+        mPath.open()->getTable(QStringLiteral("SELECT ID,NAMAE1,ZIPCODE,AREA,CITY,LOCATION,BUILDING,TEL,"
                                    "tagchr1,tagchr2,tagchr3 FROM company WHERE ID=?"),
                     {id});
     if (table.eof()) {

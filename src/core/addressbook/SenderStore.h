@@ -2,6 +2,8 @@
 
 #include "addressbook/Sender.h"
 
+#include "store/StoreLocation.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,8 +11,8 @@
 
 class Dialogs;
 
-// Reads and writes the senders of the address file. Values are bound, so a
-// name such as "O'Hara" is stored as typed. Read errors raise SQLiteException;
+// Reads and writes the senders of the address store. Values are bound, so a
+// name such as "O'Hara" is stored as typed. Read errors raise StoreException;
 // a failed write shows "ERROR" (and the notice of the operation) and reports false.
 class SenderStore
 {
@@ -23,7 +25,7 @@ public:
 
     static constexpr int MaxTextLength = 60;
 
-    SenderStore(Dialogs &dialogs, const QString &addressDbPath);
+    SenderStore(Dialogs &dialogs, const StoreLocation &address);
 
     // Every sender in table order.
     QList<Entry> list() const;
@@ -43,5 +45,5 @@ public:
 
 private:
     Dialogs &mDialogs;
-    QString mPath;
+    StoreLocation mPath;
 };

@@ -4,5 +4,6 @@ Session::Session(const EditionInfo &edition, const AppFolders &folders, Dialogs 
     : singleData(InitialSingleDataLines, QString())
     , mEdition(edition)
     , mFolders(folders)
+    , mStores(DataStores::inFolder(folders))
     , mDialogs(dialogs)
 {}

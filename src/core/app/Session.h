@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/Edition.h"
+#include "store/DataStores.h"
 
 #include <QList>
 #include <QStringList>
@@ -20,6 +21,10 @@ public:
     const EditionInfo &edition() const { return mEdition; }
     int editionCode() const { return mEdition.code; }
     const AppFolders &folders() const { return mFolders; }
+    // Where the address book and the members' data are kept: the database
+    // folder's files unless the run was pointed elsewhere.
+    const DataStores &stores() const { return mStores; }
+    void setStores(const DataStores &stores) { mStores = stores; }
     Dialogs &dialogs() const { return mDialogs; }
 
     QStringList styleLines; // the loaded style, line 0 the header
@@ -34,5 +39,6 @@ public:
 private:
     EditionInfo mEdition;
     AppFolders mFolders;
+    DataStores mStores;
     Dialogs &mDialogs;
 };

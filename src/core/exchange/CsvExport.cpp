@@ -1,6 +1,6 @@
 #include "exchange/CsvExport.h"
 
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 #include "text/TextFile.h"
 
 #include <QStringList>
@@ -54,14 +54,13 @@ QString CsvExport::line(const QStringList &values)
     return text;
 }
 
-CsvExport::Result CsvExport::write(Table table, const QString &addressDbPath,
+CsvExport::Result CsvExport::write(Table table, const StoreLocation &address,
                                    const QString &csvPath)
 {
     const TableLayout layout = layoutOf(table);
     QStringList lines{line(layout.header)};
     {
-        SQLiteDatabase database(addressDbPath);
-        for (SQLiteTable rows = database.getTable(layout.query); !rows.eof(); rows.next()) {
+        for (StoreTable rows = address.open()->getTable(layout.query); !rows.eof(); rows.next()) {
             QStringList values;
             for (int column = layout.firstColumn; column < rows.colCount(); ++column)
                 values.append(rows.fieldAsString(column));

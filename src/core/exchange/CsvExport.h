@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QString>
 
 // Writes the destinations or the senders of the address file to a CSV file for
@@ -27,8 +29,8 @@ public:
     };
 
     // The file is written whole or not at all. A failing query raises
-    // SQLiteException and leaves the file as it was.
-    static Result write(Table table, const QString &addressDbPath, const QString &csvPath);
+    // StoreException and leaves the file as it was.
+    static Result write(Table table, const StoreLocation &address, const QString &csvPath);
 
     // One line of values, without its line end.
     static QString line(const QStringList &values);

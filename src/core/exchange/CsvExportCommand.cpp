@@ -16,7 +16,8 @@ QString doneMessage(bool utf8)
     return text;
 }
 
-bool run(Dialogs &dialogs, const AppFolders &folders, CsvExport::Table table)
+bool run(Dialogs &dialogs, const AppFolders &folders, const StoreLocation &address,
+         CsvExport::Table table)
 {
     QString path = dialogs.saveFileName(QStringLiteral("CSVファイル出力"), folders.work,
                                         QStringLiteral("CSVファイル(csv) (*.csv)"));
@@ -24,7 +25,7 @@ bool run(Dialogs &dialogs, const AppFolders &folders, CsvExport::Table table)
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const CsvExport::Result result = CsvExport::write(table, folders.addressDbPath(), path);
+    const CsvExport::Result result = CsvExport::write(table, address, path);
     if (!result.written) {
         dialogs.messageBox(QStringLiteral("確認"),
                            QStringLiteral("CSVファイルを書き込めませんでした。\r\n%1\r\n%2")

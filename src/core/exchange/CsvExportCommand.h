@@ -10,7 +10,8 @@ struct AppFolders;
 namespace CsvExportCommand {
 
 // True when the file was written.
-bool run(Dialogs &dialogs, const AppFolders &folders, CsvExport::Table table);
+bool run(Dialogs &dialogs, const AppFolders &folders, const StoreLocation &address,
+         CsvExport::Table table);
 
 // The completion message; it names the encoding when the file is UTF-8.
 QString doneMessage(bool utf8);

@@ -4,15 +4,12 @@
 #include "exchange/ImportFields.h"
 #include "store/DatabaseTrouble.h"
 #include "store/DatabaseUseLock.h"
-#include "store/SQLiteDatabase.h"
-#include "store/SQLiteException.h"
-#include "store/SQLiteStatement.h"
+#include "store/Store.h"
+#include "store/StoreTransaction.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -45,11 +42,12 @@ QString keyOfRow(const Row &row)
 }
 
 // Every destination's ID under its person key, the lowest ID where two are alike.
-QHash<QString, QString> idsByPerson(SQLiteDatabase &address)
+QHash<QString, QString> idsByPerson(Store &address)
 {
     QHash<QString, QString> ids;
-    SQLiteStatement query(address, QStringLiteral("SELECT ID,NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
-                                                  "LOCATION,BUILDING FROM address ORDER BY ID"));
+    const std::unique_ptr<StoreStatement> statement = address.prepare(QStringLiteral(
+        "SELECT ID,NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,BUILDING FROM address ORDER BY ID"));
+    StoreStatement &query = *statement;
     while (query.step()) {
         const QString key =
             personKey(query.columnText(1).toString(), query.columnText(2).toString(),
@@ -63,7 +61,7 @@ QHash<QString, QString> idsByPerson(SQLiteDatabase &address)
 }
 
 // The orders of a shop file, each with the destination its first row went to.
-OrderStore::Result storeOrders(SQLiteDatabase &address, const QList<Row> &rows,
+OrderStore::Result storeOrders(Store &address, const QList<Row> &rows,
                                const CsvImport::Options &options)
 {
     QHash<int, OrderStore::Destination> byFileLine;
@@ -84,17 +82,17 @@ OrderStore::Result storeOrders(SQLiteDatabase &address, const QList<Row> &rows,
 }
 
 // The rows' destinations, then their settings, through the connection on the
-// address file that has the members file attached.
-void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Options &options,
+// address store that reaches the members store too.
+void storeRows(Store &address, QList<Row> &rows, const CsvImport::Options &options,
                const std::function<void()> &step, CsvImport::Result &result)
 {
     {
         QHash<QString, QString> existing = idsByPerson(address);
         existing.reserve(existing.size() + rows.size()); // grown once, not rehashed row by row
-        SQLiteStatement insert(address,
-                               QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,"
-                                              "LOCATION,BUILDING,TEL,NOTES) "
-                                              "VALUES(?,?,?,?,?,?,?,?,?)"));
+        const std::unique_ptr<StoreStatement> inserting = address.prepareInsert(
+            QStringLiteral("INSERT INTO address(NAMAE1,NAMAE2,ZIPCODE,AREA,CITY,LOCATION,"
+                           "BUILDING,TEL,NOTES) VALUES(?,?,?,?,?,?,?,?,?)"));
+        StoreStatement &insert = *inserting;
         for (Row &row : rows) {
             const QString key = keyOfRow(row);
             const auto found = existing.constFind(key);
@@ -112,8 +110,8 @@ void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Optio
                 for (int i = 0; i < int(std::size(values)); ++i)
                     insert.bindText(i + 1, values[i]);
                 insert.step();
+                row.id = QString::number(insert.insertedId());
                 insert.reset();
-                row.id = QString::number(address.lastInsertRowId());
                 if (found == existing.cend())
                     existing.insert(key, row.id);
                 ++result.destinationsAdded;
@@ -131,20 +129,21 @@ void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Optio
     QSet<QString> withSettings;
     withSettings.reserve(rows.size());
     {
-        SQLiteStatement query(address,
-                              QStringLiteral("SELECT userid FROM memberitem WHERE kind=?"));
-        query.bindText(1, kind);
-        while (query.step())
-            withSettings.insert(query.columnText(0).toString());
+        const std::unique_ptr<StoreStatement> query =
+            address.prepare(QStringLiteral("SELECT userid FROM memberitem WHERE kind=?"));
+        query->bindText(1, kind);
+        while (query->step())
+            withSettings.insert(query->columnText(0).toString());
     }
-    SQLiteStatement update(address, QStringLiteral("UPDATE memberitem SET uriage=?,itemname1=?,"
-                                                   "itemname2=?,itemname3=?,itemname4=?,daibiki=?,"
-                                                   "hoken=?,NOTES='' WHERE userID=? and kind=?"));
-    SQLiteStatement insert(
-        address, QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,uriage,"
-                                "itemname1,itemname2,itemname3,itemname4,itemname5,"
-                                "arrivedate,timeselect,daibiki,num,kg,charge,hoken,NOTES) "
-                                "VALUES(?,?,?,?,?,?,?,?,'','','',?,'','','',?,'')"));
+    const std::unique_ptr<StoreStatement> updating = address.prepare(
+        QStringLiteral("UPDATE memberitem SET uriage=?,itemname1=?,itemname2=?,itemname3=?,"
+                       "itemname4=?,daibiki=?,hoken=?,NOTES='' WHERE userID=? and kind=?"));
+    StoreStatement &update = *updating;
+    const std::unique_ptr<StoreStatement> inserting = address.prepare(
+        QStringLiteral("INSERT INTO memberitem(userid,kind,companyID,uriage,itemname1,itemname2,"
+                       "itemname3,itemname4,itemname5,arrivedate,timeselect,daibiki,num,kg,"
+                       "charge,hoken,NOTES) VALUES(?,?,?,?,?,?,?,?,'','','',?,'','','',?,'')"));
+    StoreStatement &insert = *inserting;
     for (const Row &row : rows) {
         step();
         if (row.id.isEmpty())
@@ -188,9 +187,9 @@ void storeRows(SQLiteDatabase &address, QList<Row> &rows, const CsvImport::Optio
 
 } // namespace
 
-CsvImport::CsvImport(const QString &addressDbPath, const QString &membersDbPath)
-    : mAddressDbPath(addressDbPath)
-    , mMembersDbPath(membersDbPath)
+CsvImport::CsvImport(const StoreLocation &address, const StoreLocation &members)
+    : mAddress(address)
+    , mMembers(members)
 {}
 
 CsvImport::Line CsvImport::parseLine(QStringView line)
@@ -256,21 +255,20 @@ CsvImport::Result CsvImport::run(const QList<Line> &lines, const Options &option
 
     try {
         // No restore replaces the files while they take the import.
-        const DatabaseUseLock inUse(QFileInfo(mAddressDbPath).absolutePath(),
+        const DatabaseUseLock inUse(QFileInfo(mAddress.filePath()).absolutePath(),
                                     DatabaseUseLock::Mode::Shared, DatabaseUseLock::UsualWait);
         if (!inUse.held())
-            throw SQLiteException(QStringLiteral("The database files are being restored"),
-                                  SQLITE_BUSY)
-                .withFile(mAddressDbPath);
-        // Both files through one connection in one transaction: the destinations
+            throw StoreException(QStringLiteral("The database files are being restored"),
+                                 StoreException::Kind::Busy)
+                .withFile(mAddress.name());
+        // Both stores through one connection in one transaction: the destinations
         // and their settings are stored together or not at all.
-        SQLiteDatabase address(mAddressDbPath);
-        address.execSQL(QStringLiteral("ATTACH DATABASE ? AS members"), {mMembersDbPath});
-        address.beginWriteTransaction();
-        storeRows(address, rows, options, step, result);
-        address.commit();
-    } catch (const SQLiteException &error) {
-        // Closing the connection has rolled back whatever it wrote.
+        const std::shared_ptr<Store> address = mAddress.openWith(mMembers, QStringLiteral("members"));
+        StoreTransaction transaction(*address);
+        storeRows(*address, rows, options, step, result);
+        transaction.commit();
+    } catch (const StoreException &error) {
+        // The transaction has rolled back whatever it wrote.
         result = Result{};
         result.failure = QStringLiteral("取り込みできませんでした。何も登録していません。\r\n") +
                          DatabaseTrouble::message(error);

@@ -2,6 +2,7 @@
 
 #include "orders/OrderHandOver.h"
 #include "orders/OrderStore.h"
+#include "store/StoreLocation.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ class WorkProgress;
 //
 // Every row is checked before anything is written, so a value too long stops
 // the import with nothing of it stored. The destinations and their settings
-// are then written in one transaction over both files, which waits for a file
+// are then written in one transaction over both stores, which waits for a file
 // another program holds as any write does: an import is stored whole or not
 // at all, so a retry after a failure cannot add anything twice. Values are
 // bound, so a name like "O'Hara" is stored and found as typed.
@@ -65,7 +66,7 @@ public:
         int fileLine = 0;
     };
 
-    CsvImport(const QString &addressDbPath, const QString &membersDbPath);
+    CsvImport(const StoreLocation &address, const StoreLocation &members);
 
     // The lines of the temporary file. Progress counts the rows of both
     // passes, the destinations and then their settings.
@@ -81,6 +82,6 @@ public:
     static Line parseLine(QStringView line);
 
 private:
-    QString mAddressDbPath;
-    QString mMembersDbPath;
+    StoreLocation mAddress;
+    StoreLocation mMembers;
 };

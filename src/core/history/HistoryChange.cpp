@@ -1,14 +1,14 @@
 #include "history/HistoryChange.h"
 
 #include "history/HistoryEntry.h"
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 
 HistoryLengths HistoryChange::lengths() const
 {
     return {namae1, zipcode, address1, address2, address3, tel, itemNames};
 }
 
-void HistoryChange::write(const QString &membersPath, int id, int edition) const
+void HistoryChange::write(const StoreLocation &members, int id, int edition) const
 {
     const QString amountColumn = HistoryEntry::amountColumn(edition);
     const QString sql =
@@ -27,5 +27,5 @@ void HistoryChange::write(const QString &membersPath, int id, int edition) const
     if (senderDate)
         values.append(*senderDate);
     values.append(id);
-    SQLiteDatabase(membersPath).execSQL(sql, values);
+    members.open()->execSQL(sql, values);
 }

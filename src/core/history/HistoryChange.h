@@ -2,6 +2,8 @@
 
 #include "history/HistoryLengths.h"
 
+#include "store/StoreLocation.h"
+
 #include <QString>
 
 #include <array>
@@ -37,6 +39,6 @@ struct HistoryChange
 
     HistoryLengths lengths() const;
     // Writes the values over the row of that ID, the amount into daibiki in
-    // edition 30 and into uriage otherwise. Errors raise SQLiteException.
-    void write(const QString &membersPath, int id, int edition) const;
+    // edition 30 and into uriage otherwise. Errors raise StoreException.
+    void write(const StoreLocation &members, int id, int edition) const;
 };

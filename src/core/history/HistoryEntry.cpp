@@ -1,6 +1,6 @@
 #include "history/HistoryEntry.h"
 
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ const QString Columns[] = {
 
 } // namespace
 
-std::optional<HistoryEntry> HistoryEntry::read(const QString &membersPath, int id)
+std::optional<HistoryEntry> HistoryEntry::read(const StoreLocation &members, int id)
 {
-    SQLiteTable table = SQLiteDatabase(membersPath)
-                            .getTable(QStringLiteral("SELECT * FROM sender where ID=?"), {id});
+    const StoreTable table =
+        members.open()->getTable(QStringLiteral("SELECT * FROM sender where ID=?"), {id});
     if (table.eof())
         return std::nullopt;
     HistoryEntry entry;
@@ -34,9 +34,9 @@ std::optional<HistoryEntry> HistoryEntry::read(const QString &membersPath, int i
     return entry;
 }
 
-void HistoryEntry::remove(const QString &membersPath, int id)
+void HistoryEntry::remove(const StoreLocation &members, int id)
 {
-    SQLiteDatabase(membersPath).execSQL(QStringLiteral("DELETE FROM sender  WHERE ID=?"), {id});
+    members.open()->execSQL(QStringLiteral("DELETE FROM sender  WHERE ID=?"), {id});
 }
 
 QString HistoryEntry::amount(int edition) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QHash>
 #include <QString>
 
@@ -10,10 +12,10 @@
 class HistoryEntry
 {
 public:
-    // The row of that ID; nothing when there is none. Errors raise SQLiteException.
-    static std::optional<HistoryEntry> read(const QString &membersPath, int id);
-    // Deletes the row of that ID. Errors raise SQLiteException.
-    static void remove(const QString &membersPath, int id);
+    // The row of that ID; nothing when there is none. Errors raise StoreException.
+    static std::optional<HistoryEntry> read(const StoreLocation &members, int id);
+    // Deletes the row of that ID. Errors raise StoreException.
+    static void remove(const StoreLocation &members, int id);
 
     // The text of a column of the row by name, in any case; empty for NULL.
     QString value(const QString &column) const { return mValues.value(column.toUpper()); }

@@ -3,10 +3,7 @@
 #include "app/Session.h"
 #include "store/DatabaseTrouble.h"
 #include "store/DatabaseUseLock.h"
-#include "store/SQLiteDatabase.h"
-#include "store/SQLiteException.h"
-
-#include <sqlite3.h>
+#include "store/Store.h"
 
 namespace {
 
@@ -19,7 +16,7 @@ const QString InsertSql = QStringLiteral(
 
 } // namespace
 
-HistoryJob::HistoryJob(Session &session, SQLiteDatabase *shared)
+HistoryJob::HistoryJob(Session &session, Store *shared)
     : mSession(session)
     , mShared(shared)
 {}
@@ -29,26 +26,25 @@ HistoryJob::~HistoryJob()
     abandon();
 }
 
-SQLiteDatabase *HistoryJob::database()
+Store *HistoryJob::database()
 {
     if (mShared)
         return mShared;
     if (!mOwn)
-        mOwn = std::make_unique<SQLiteDatabase>(mSession.folders().membersDbPath());
+        mOwn = mSession.stores().members.open();
     return mOwn.get();
 }
 
 void HistoryJob::abandon()
 {
-    if (mInTransaction && mShared) {
+    if (mInTransaction) {
         try {
-            mShared->rollback();
-        } catch (const SQLiteException &) {
-            // A rollback that fails leaves SQLite rolling back on its own.
+            database()->rollback();
+        } catch (const StoreException &) {
+            // A rollback that fails leaves the engine rolling back on its own.
         }
     }
     mInTransaction = false;
-    // Closing rolls back a transaction of the job's own.
     mOwn.reset();
     mInUse.reset();
 }
@@ -65,19 +61,17 @@ void HistoryJob::add(const QVariantList &row)
                                                        DatabaseUseLock::UsualWait);
             // A restore that is putting other files in place: the rows wait no longer.
             if (!mInUse->held())
-                throw SQLiteException(QStringLiteral("The database files are being restored"),
-                                      SQLITE_BUSY);
-            // Room for a long job's rows in memory, so the transaction does not
-            // spill to the file, syncing its journal each time, before the commit.
-            database()->execSQL(QStringLiteral("PRAGMA cache_size = -16384"));
+                throw StoreException(QStringLiteral("The database files are being restored"),
+                                     StoreException::Kind::Busy);
+            database()->expectLongTransaction();
             database()->beginTransaction();
             mInTransaction = true;
         }
         database()->execSQL(InsertSql, row);
-    } catch (const SQLiteException &error) {
+    } catch (const StoreException &error) {
         // Nothing of the job will be written; the user hears of it at the commit.
         mFailed = true;
-        mFailedCode = error.code();
+        mFailedError = error;
     }
 }
 
@@ -93,13 +87,14 @@ bool HistoryJob::commit()
             mInUse.reset();
             mRows = 0;
             return true;
-        } catch (const SQLiteException &error) {
-            mFailedCode = error.code();
+        } catch (const StoreException &error) {
+            mFailedError = error;
         }
     }
     // Rolled back before the caller's message, so nothing stays locked behind it.
     abandon();
     mFailure = QStringLiteral("送信記録の登録に失敗しました\r\n") +
-               DatabaseTrouble::message(mFailedCode, mSession.folders().membersDbPath());
+               DatabaseTrouble::message(
+                   mFailedError->withFile(mSession.stores().members.name()), QString());
     return false;
 }

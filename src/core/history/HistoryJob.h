@@ -1,16 +1,19 @@
 #pragma once
 
+#include "store/StoreException.h"
+
 #include <QString>
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 class DatabaseUseLock;
 class Session;
-class SQLiteDatabase;
+class Store;
 
 // The history of one print job. Each label's row goes into one transaction
-// on the members file as the label is printed, and the transaction is
+// on the members store as the label is printed, and the transaction is
 // committed once the spooler has the whole job: a job that fails, or a crash,
 // leaves none of its rows, and a long batch holds no row in memory.
 class HistoryJob
@@ -19,7 +22,7 @@ public:
     // The rows go through `shared` when given (a connection a batch keeps open,
     // which the job's own write would otherwise lock out), else through a
     // connection of the job's own.
-    explicit HistoryJob(Session &session, SQLiteDatabase *shared = nullptr);
+    explicit HistoryJob(Session &session, Store *shared = nullptr);
     // Rolls back whatever was not committed.
     ~HistoryJob();
     HistoryJob(const HistoryJob &) = delete;
@@ -36,18 +39,18 @@ public:
     QString failure() const { return mFailure; }
 
 private:
-    SQLiteDatabase *database();
+    Store *database();
     void abandon();
 
     Session &mSession;
-    SQLiteDatabase *mShared;
+    Store *mShared;
     // Held from the first row to the commit, so no restore swaps the file
     // the rows are going into.
     std::unique_ptr<DatabaseUseLock> mInUse;
-    std::unique_ptr<SQLiteDatabase> mOwn;
+    std::shared_ptr<Store> mOwn;
     bool mInTransaction = false;
     int mRows = 0;
     bool mFailed = false;
-    int mFailedCode = 0;
+    std::optional<StoreException> mFailedError;
     QString mFailure;
 };

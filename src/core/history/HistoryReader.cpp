@@ -2,17 +2,16 @@
 
 #include "history/HistoryColumns.h"
 #include "history/HistoryQuery.h"
-#include "store/JapaneseCollation.h"
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 
 // Reads the fields one by one rather than through the ";"-joined rows of
 // dbQuery, so a name or address holding ";" stays in its own column.
-QList<QStringList> HistoryReader::read(const QString &membersPath, const HistoryQuery &query,
+QList<QStringList> HistoryReader::read(const StoreLocation &members, const HistoryQuery &query,
                                        int edition)
 {
-    SQLiteDatabase members(membersPath);
-    JapaneseCollation::install(members);
-    SQLiteTable table = members.getTable(query.sql, query.values);
+    const std::shared_ptr<Store> store = members.open();
+    store->useJapaneseCollation();
+    StoreTable table = store->getTable(query.sql, query.values);
     QList<QStringList> rows;
     rows.reserve(table.rowCount());
     QStringList fields(table.colCount());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ struct HistoryQuery;
 class HistoryReader
 {
 public:
-    // Errors raise SQLiteException.
-    static QList<QStringList> read(const QString &membersPath, const HistoryQuery &query,
+    // Errors raise StoreException.
+    static QList<QStringList> read(const StoreLocation &members, const HistoryQuery &query,
                                    int edition);
 };

@@ -5,7 +5,7 @@
 #include "store/DatabaseUseLock.h"
 #include "store/RestoreSwap.h"
 #include "store/SQLiteDatabase.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 
 #include <QFileInfo>
 
@@ -22,7 +22,7 @@ bool needsTables(const QString &path)
         return SQLiteDatabase(path)
                    .getTable(QStringLiteral("SELECT count(*) FROM sqlite_master"))
                    .fieldAsString(0) == u"0";
-    } catch (const SQLiteException &) {
+    } catch (const StoreException &) {
         return false;
     }
 }

@@ -19,6 +19,6 @@ public:
         QString restoreNote;       // what was done about an interrupted restore, for the user
     };
 
-    // Errors while creating a file raise SQLiteException.
+    // Errors while creating a file raise StoreException.
     static Status prepare(const AppFolders &folders);
 };

@@ -1,6 +1,7 @@
 #include "store/DatabaseSchema.h"
 
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
+#include "store/StoreTransaction.h"
 
 #include <QStringList>
 
@@ -77,48 +78,39 @@ const char16_t MemberitemTable[] =
     u"timeselect varchar(20),daibiki integer,num integer,kg integer,charge integer,"
     u"hoken integer,notes varchar(80),primary key(userid,kind))";
 
-bool hasTable(SQLiteDatabase &database, const QString &name)
+// Creates the table unless the store has it; true when it was created.
+bool createTable(Store &database, const QString &name, const QString &creation)
 {
-    return database
-               .getTable(
-                   QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
-                   {name})
-               .rowCount() > 0;
-}
-
-// Creates the table unless the file has it; true when it was created.
-bool createTable(SQLiteDatabase &database, const QString &name, const QString &creation)
-{
-    if (hasTable(database, name))
+    if (database.hasTable(name))
         return false;
-    database.execSQL(creation);
+    database.createTable(creation);
     return true;
 }
 
 } // namespace
 
-void createAddressDb(const QString &path)
+void createAddressDb(const StoreLocation &store)
 {
-    SQLiteDatabase database(path);
-    database.beginTransaction();
+    const std::shared_ptr<Store> database = store.open();
+    StoreTransaction transaction(*database, StoreTransaction::Mode::Read);
     for (const TableDefinition &table : addressTables()) {
         // A new sender table starts with four sample senders.
-        if (createTable(database, table.name, table.creation) && table.name == u"company") {
+        if (createTable(*database, table.name, table.creation) && table.name == u"company") {
             for (int i = 1; i <= 4; ++i)
-                database.execSQL(QStringLiteral("INSERT INTO company(NAMAE1) VALUES(?)"),
-                                 {QStringLiteral("会社名%1").arg(i)});
+                database->execSQL(QStringLiteral("INSERT INTO company(NAMAE1) VALUES(?)"),
+                                  {QStringLiteral("会社名%1").arg(i)});
         }
     }
-    database.commit();
+    transaction.commit();
 }
 
-void createMembersDb(const QString &path)
+void createMembersDb(const StoreLocation &store)
 {
-    SQLiteDatabase database(path);
-    database.beginTransaction();
+    const std::shared_ptr<Store> database = store.open();
+    StoreTransaction transaction(*database, StoreTransaction::Mode::Read);
     for (const TableDefinition &table : membersTables())
-        createTable(database, table.name, table.creation);
-    database.commit();
+        createTable(*database, table.name, table.creation);
+    transaction.commit();
 }
 
 const QList<TableDefinition> &addressTables()

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QList>
 #include <QString>
 
-// Create the tables of the address file (address, company with four sample
-// senders) and of the members file (ordersheet, sender, orderitem, items,
+// Create the tables of the address store (address, company with four sample
+// senders) and of the members store (ordersheet, sender, orderitem, items,
 // memberitem). A table that exists already is left alone. Errors raise
-// SQLiteException; the creation of one file is all or nothing.
-void createAddressDb(const QString &path);
-void createMembersDb(const QString &path);
+// StoreException; the creation of one store is all or nothing.
+void createAddressDb(const StoreLocation &store);
+void createMembersDb(const StoreLocation &store);
 
 // The tables a file of the program has, each with the statement that creates it.
 struct TableDefinition

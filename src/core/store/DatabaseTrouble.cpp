@@ -1,33 +1,8 @@
 #include "store/DatabaseTrouble.h"
 
 #include "app/Dialogs.h"
-#include "store/SQLiteException.h"
 
 #include <QFileInfo>
-
-#include <sqlite3.h>
-
-DatabaseTrouble::Kind DatabaseTrouble::kind(int sqliteCode)
-{
-    switch (sqliteCode & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return Kind::Busy;
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_AUTH:
-        return Kind::ReadOnly;
-    case SQLITE_CANTOPEN:
-        return Kind::Unopenable;
-    case SQLITE_FULL:
-        return Kind::Full;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return Kind::Damaged;
-    default:
-        return Kind::Other;
-    }
-}
 
 QString DatabaseTrouble::fileTitle(const QString &path)
 {
@@ -41,11 +16,12 @@ QString DatabaseTrouble::fileTitle(const QString &path)
     return QStringLiteral("データベースファイル");
 }
 
-QString DatabaseTrouble::message(int sqliteCode, const QString &path, const QString &detail)
+QString DatabaseTrouble::message(const StoreException &error, const QString &detail)
 {
+    const QString &path = error.file();
     const QString title = fileTitle(path);
     QString text;
-    switch (kind(sqliteCode)) {
+    switch (error.kind()) {
     case Kind::Busy:
         text = QStringLiteral("%1を他のプログラムが使用しています。\r\n"
                               "そのプログラムを閉じてから、もう一度お試しください。")
@@ -65,15 +41,16 @@ QString DatabaseTrouble::message(int sqliteCode, const QString &path, const QStr
                               "空きを作ってから、もう一度お試しください。")
                    .arg(title);
         break;
-    case Kind::Damaged:
+    case Kind::Corrupt:
         text = QStringLiteral("%1が壊れています。\r\n"
                               "「データのリストア」でバックアップから戻してください。")
                    .arg(title);
         break;
     case Kind::Other:
-        text = QStringLiteral("%1が処理を受け付けませんでした（SQLite エラー %2）。")
-                   .arg(title)
-                   .arg(sqliteCode);
+        text = error.engineCode().isEmpty()
+                   ? QStringLiteral("%1が処理を受け付けませんでした。").arg(title)
+                   : QStringLiteral("%1が処理を受け付けませんでした（%2 エラー %3）。")
+                         .arg(title, error.engine(), error.engineCode());
         break;
     }
     if (!path.isEmpty())
@@ -83,17 +60,17 @@ QString DatabaseTrouble::message(int sqliteCode, const QString &path, const QStr
     return text;
 }
 
-QString DatabaseTrouble::message(const SQLiteException &error)
+QString DatabaseTrouble::message(const StoreException &error)
 {
     // A fault the database layer found itself, not one a file reported.
-    if (error.code() == 0)
+    if (error.kind() == Kind::Other && error.engineCode().isEmpty())
         return error.message();
-    return message(error.code(), error.file(), error.message());
+    return message(error, error.message());
 }
 
-void DatabaseTrouble::report(Dialogs &dialogs, const SQLiteException &error)
+void DatabaseTrouble::report(Dialogs &dialogs, const StoreException &error)
 {
-    if (kind(error.code()) == Kind::Other)
+    if (error.kind() == Kind::Other)
         dialogs.plainMessage(QStringLiteral("ERROR"));
     else
         dialogs.plainMessage(message(error));

@@ -2,16 +2,15 @@
 
 #include "app/Dialogs.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteDatabase.h"
-#include "store/SQLiteException.h"
+#include "store/Store.h"
 
 #include <optional>
 
-void dbQuery(QStringList &rows, const QString &path, const QString &sql, const QVariantList &values)
+void dbQuery(QStringList &rows, const StoreLocation &store, const QString &sql,
+             const QVariantList &values)
 {
     rows.clear();
-    SQLiteDatabase database(path);
-    SQLiteTable table = database.getTable(sql, values);
+    StoreTable table = store.open()->getTable(sql, values);
     rows.reserve(table.rowCount());
     QStringList fields(table.colCount());
     while (!table.eof()) {
@@ -31,14 +30,15 @@ void dbQuery(QStringList &rows, const QString &path, const QString &sql, const Q
     }
 }
 
-int dbExec(Dialogs &dialogs, const QString &path, const QString &sql, const QVariantList &values)
+int dbExec(Dialogs &dialogs, const StoreLocation &store, const QString &sql,
+           const QVariantList &values)
 {
-    std::optional<SQLiteException> failure;
+    std::optional<StoreException> failure;
     {
-        SQLiteDatabase database(path);
+        const std::shared_ptr<Store> database = store.open();
         try {
-            database.execSQL(sql, values);
-        } catch (const SQLiteException &error) {
+            database->execSQL(sql, values);
+        } catch (const StoreException &error) {
             failure = error;
         }
     }

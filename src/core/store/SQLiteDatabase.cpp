@@ -1,7 +1,9 @@
 #include "store/SQLiteDatabase.h"
 
 #include "store/DeclaredTypes.h"
+#include "store/JapaneseCollation.h"
 #include "store/SQLiteException.h"
+#include "store/SQLiteStatement.h"
 
 #include <sqlite3.h>
 
@@ -57,24 +59,24 @@ int columnTypeCode(DeclaredTypes &declaredTypes, sqlite3_stmt *statement, int co
         return sqlite3_column_type(statement, column);
     // Compared exactly: lower-case "integer" columns read as text.
     if (type == u"INTEGER" || type == u"BOOLEAN")
-        return SQLiteTable::Integer;
+        return StoreTable::Integer;
     if (type == u"NUMERIC" || type == u"FLOAT" || type == u"DOUBLE" || type == u"REAL")
-        return SQLiteTable::Float;
+        return StoreTable::Float;
     if (type == u"BLOB")
-        return SQLiteTable::Blob;
-    return SQLiteTable::Text;
+        return StoreTable::Blob;
+    return StoreTable::Text;
 }
 
-SQLiteTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode)
+StoreTable::Cell readCell(sqlite3_stmt *statement, int column, int typeCode)
 {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL)
         return {};
     switch (typeCode) {
-    case SQLiteTable::Integer:
+    case StoreTable::Integer:
         return qint64(sqlite3_column_int64(statement, column));
-    case SQLiteTable::Float:
+    case StoreTable::Float:
         return sqlite3_column_double(statement, column);
-    case SQLiteTable::Blob: {
+    case StoreTable::Blob: {
         const int size = sqlite3_column_bytes(statement, column);
         if (size == 0)
             return {};
@@ -143,7 +145,7 @@ void SQLiteDatabase::raise(const QString &base, const QString &sql) const
     throw SQLiteException::composed(base, mDb, sql);
 }
 
-sqlite3_stmt *SQLiteDatabase::prepare(const QString &sql, const QVariantList &values)
+sqlite3_stmt *SQLiteDatabase::prepared(const QString &sql, const QVariantList &values)
 {
     sqlite3_stmt *statement = mStatements.value(sql);
     if (statement) {
@@ -183,7 +185,7 @@ void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values)
 {
     if (changesSchema(sql))
         mDeclaredTypes->forget();
-    const Borrowed statement(prepare(sql, values));
+    const Borrowed statement(prepared(sql, values));
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
         // Composed before the reset, which would clear the step's own error.
         const SQLiteException error =
@@ -193,11 +195,11 @@ void SQLiteDatabase::execSQL(const QString &sql, const QVariantList &values)
     }
 }
 
-SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &values)
+StoreTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &values)
 {
-    const Borrowed statement(prepare(sql, values));
+    const Borrowed statement(prepared(sql, values));
     sqlite3_stmt *const stmt = statement.get();
-    SQLiteTable table;
+    StoreTable table;
     for (;;) {
         const int result = sqlite3_step(stmt);
         if (result == SQLITE_DONE)
@@ -210,17 +212,16 @@ SQLiteTable SQLiteDatabase::getTable(const QString &sql, const QVariantList &val
             sqlite3_reset(stmt);
             throw error;
         }
-        if (table.mRowCount == 0) {
+        if (table.rowCount() == 0) {
             DeclaredTypes &declaredTypes = *mDeclaredTypes;
-            table.mColCount = sqlite3_column_count(stmt);
-            for (int c = 0; c < table.mColCount; ++c) {
-                table.mCols.append(QString::fromUtf8(sqlite3_column_name(stmt, c)).toUpper());
-                table.mColTypes.push_back(columnTypeCode(declaredTypes, stmt, c));
-            }
+            const int columns = sqlite3_column_count(stmt);
+            for (int c = 0; c < columns; ++c)
+                table.addColumn(QString::fromUtf8(sqlite3_column_name(stmt, c)),
+                                columnTypeCode(declaredTypes, stmt, c));
         }
-        for (int c = 0; c < table.mColCount; ++c)
-            table.mResults.push_back(readCell(stmt, c, table.mColTypes[c]));
-        ++table.mRowCount;
+        for (int c = 0; c < table.colCount(); ++c)
+            table.appendCell(readCell(stmt, c, table.columnType(c)));
+        table.endRow();
     }
     return table;
 }
@@ -259,4 +260,44 @@ void SQLiteDatabase::rollback()
 {
     mInTrans = false;
     execSQL(QStringLiteral("ROLLBACK"));
+}
+
+std::unique_ptr<StoreStatement> SQLiteDatabase::prepare(const QString &sql)
+{
+    return std::make_unique<SQLiteStatement>(*this, sql);
+}
+
+std::unique_ptr<StoreStatement> SQLiteDatabase::prepareInsert(const QString &sql)
+{
+    return prepare(sql);
+}
+
+qint64 SQLiteDatabase::insertReturningId(const QString &sql, const QVariantList &values)
+{
+    execSQL(sql, values);
+    return lastInsertRowId();
+}
+
+bool SQLiteDatabase::hasTable(const QString &name)
+{
+    return getTable(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
+                    {name})
+               .rowCount() > 0;
+}
+
+void SQLiteDatabase::useJapaneseCollation()
+{
+    JapaneseCollation::install(*this);
+}
+
+void SQLiteDatabase::expectLongTransaction()
+{
+    // Room for a long job's rows in memory, so the transaction does not
+    // spill to the file, syncing its journal each time, before the commit.
+    execSQL(QStringLiteral("PRAGMA cache_size = -16384"));
+}
+
+void SQLiteDatabase::attach(const QString &fileName, const QString &alias)
+{
+    execSQL(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(alias), {fileName});
 }

@@ -56,8 +56,32 @@ SQLiteException SQLiteException::composed(const QString &base, sqlite3 *db, cons
 SQLiteException SQLiteException::withFile(const QString &file) const
 {
     SQLiteException error(*this);
-    error.mFile = file;
+    static_cast<StoreException &>(error) = StoreException::withFile(file);
     return error;
+}
+
+StoreException::Kind SQLiteException::kindOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_OK:
+        return Kind::Other;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Kind::Busy;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+        return Kind::ReadOnly;
+    case SQLITE_CANTOPEN:
+        return Kind::Unopenable;
+    case SQLITE_FULL:
+        return Kind::Full;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Kind::Corrupt;
+    default:
+        return Kind::Other;
+    }
 }
 
 QString SQLiteException::codeText(int code)

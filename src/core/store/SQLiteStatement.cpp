@@ -67,3 +67,8 @@ QStringView SQLiteStatement::columnText(int column) const
     return QStringView(text,
                        sqlite3_column_bytes16(mStatement, column) / qsizetype(sizeof(char16_t)));
 }
+
+qint64 SQLiteStatement::insertedId() const
+{
+    return sqlite3_last_insert_rowid(mDb);
+}

@@ -1,36 +1,28 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include "store/StoreStatement.h"
 
 class SQLiteDatabase;
 struct sqlite3;
 struct sqlite3_stmt;
 
-// One statement prepared once and run many times, for work over many rows
-// (filling or reading a whole table) where preparing per row would dominate.
-// Values are bound as text to the "?" parameters, numbered from 1. Every
-// failure raises SQLiteException.
-class SQLiteStatement
+// A statement of an SQLite connection, prepared once and run many times.
+// Every failure raises SQLiteException.
+class SQLiteStatement : public StoreStatement
 {
 public:
     SQLiteStatement(SQLiteDatabase &database, const QString &sql);
-    ~SQLiteStatement();
+    ~SQLiteStatement() override;
     SQLiteStatement(const SQLiteStatement &) = delete;
     SQLiteStatement &operator=(const SQLiteStatement &) = delete;
 
-    // The text must stay unchanged until the statement is stepped. An empty
-    // text binds as '' and never as NULL.
-    void bindText(int parameter, QStringView text);
-    // True when a row is ready, false when the statement has finished.
-    bool step();
-    // Makes the statement ready to run again with new values.
-    void reset();
+    void bindText(int parameter, QStringView text) override;
+    bool step() override;
+    void reset() override;
 
-    int columnCount() const;
-    // The column's value of the current row as text; NULL reads as empty. The
-    // view is valid until the next step or reset.
-    QStringView columnText(int column) const;
+    int columnCount() const override;
+    QStringView columnText(int column) const override;
+    qint64 insertedId() const override;
 
 private:
     sqlite3 *mDb;

@@ -1,48 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-#include <QStringList>
+#include "store/StoreTable.h"
 
-#include <variant>
-#include <vector>
-
-// The whole result of one query, fetched before the first row is read. A cell
-// is empty for SQL NULL, else a qint64, double, QString or QByteArray according
-// to its column's type, which the first row fixes.
-class SQLiteTable
-{
-public:
-    using Cell = std::variant<std::monostate, qint64, double, QString, QByteArray>;
-
-    // Column type codes, numbered like SQLite's storage classes.
-    enum ColumnType
-    {
-        Integer = 1,
-        Float = 2,
-        Text = 3,
-        Blob = 4,
-        Null = 5
-    };
-
-    bool eof() const { return mRow >= mRowCount; }
-    // Advances one row; false, staying put, when already past the last row.
-    bool next();
-    int row() const { return mRow; }
-    int rowCount() const { return mRowCount; }
-    // 0 when the query returned no row.
-    int colCount() const { return mColCount; }
-
-    QString fieldAsString(int column) const;
-    // Index of the named column, compared without regard to case.
-    int fieldIndex(const QString &name) const;
-
-private:
-    friend class SQLiteDatabase;
-
-    std::vector<Cell> mResults; // row after row, cell = row * colCount + column
-    QStringList mCols;          // upper-cased names
-    std::vector<int> mColTypes;
-    int mRowCount = 0;
-    int mColCount = 0;
-    int mRow = 0;
-};
+// The result type's name from when SQLite was the only engine.
+using SQLiteTable = StoreTable;

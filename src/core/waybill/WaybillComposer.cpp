@@ -1,7 +1,7 @@
 #include "waybill/WaybillComposer.h"
 
 #include "app/Session.h"
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 #include "style/StyleItemServices.h"
 #include "style/TextItemLine.h"
 #include "text/FieldList.h"
@@ -22,12 +22,11 @@ const QString YenMark = QStringLiteral("\\");
 // The values of the first row of a query, read by column rather than split
 // from a ";" line, so a value holding ";" stays in its own column. Missing
 // rows and columns read as empty. Runs on the open connection when there is one.
-QStringList firstRow(SQLiteDatabase *open, const QString &path, const QString &sql,
+QStringList firstRow(Store *open, const StoreLocation &store, const QString &sql,
                      const QVariantList &values, int columns)
 {
-    std::optional<SQLiteDatabase> own;
-    SQLiteDatabase &database = open ? *open : own.emplace(path);
-    const SQLiteTable table = database.getTable(sql, values);
+    const StoreTable table =
+        open ? open->getTable(sql, values) : store.open()->getTable(sql, values);
     QStringList row(columns);
     if (table.eof())
         return row;
@@ -62,10 +61,8 @@ WaybillComposer::Batch::Batch(WaybillComposer &composer)
              DatabaseUseLock::UsualWait)
     , mComposer(composer)
 {
-    composer.mAddressDb =
-        std::make_unique<SQLiteDatabase>(composer.mSession.folders().addressDbPath());
-    composer.mMembersDb =
-        std::make_unique<SQLiteDatabase>(composer.mSession.folders().membersDbPath());
+    composer.mAddressDb = composer.mSession.stores().address.open();
+    composer.mMembersDb = composer.mSession.stores().members.open();
 }
 
 WaybillComposer::Batch::~Batch()
@@ -230,13 +227,13 @@ void WaybillComposer::composeFromAddressBook(const QString &destinationId,
     QStringList member(16);
     if (!destinationId.isEmpty()) {
         address = firstRow(
-            mAddressDb.get(), mSession.folders().addressDbPath(),
+            mAddressDb.get(), mSession.stores().address,
             QStringLiteral("SELECT ID,namae1 as \"cnt::text\",namae2 as \"cnt::text\",zipcode as "
                            "\"cnt::text\",area as \"cnt::text\",city as \"cnt::text\",location as "
                            "\"cnt::text\",building as \"cnt::text\",tel as \"cnt::text\" FROM "
                            "address where id=?"),
             {destinationId}, 9);
-        member = firstRow(mMembersDb.get(), mSession.folders().membersDbPath(),
+        member = firstRow(mMembersDb.get(), mSession.stores().members,
                           QStringLiteral("select * FROM memberitem where userID=? and  kind=?"),
                           {destinationId, mSession.editionCode()}, 16);
         if (!options.fixedItems)
@@ -288,7 +285,7 @@ QStringList WaybillComposer::senderRow(int id, bool destinationJustRead)
 {
     const auto read = [this, id] {
         return firstRow(
-            mAddressDb.get(), mSession.folders().addressDbPath(),
+            mAddressDb.get(), mSession.stores().address,
             QStringLiteral("SELECT ID,NAMAE1 as \"cnt::text\",ZIPCODE as \"cnt::text\",AREA as "
                            "\"cnt::text\",CITY as \"cnt::text\",LOCATION as \"cnt::text\","
                            "BUILDING as \"cnt::text\",TEL as \"cnt::text\",tagchr1 as "

@@ -9,7 +9,7 @@
 #include <memory>
 
 class Session;
-class SQLiteDatabase;
+class Store;
 class StyleItemServices;
 
 // Builds the current waybill (Session::singleData) from the address book or
@@ -17,7 +17,7 @@ class StyleItemServices;
 // style. It also keeps the item names and amount of the last composition made
 // without fixed items, to put back when the fixed items are switched off.
 //
-// Database errors raise SQLiteException.
+// Database errors raise StoreException.
 class WaybillComposer
 {
 public:
@@ -62,8 +62,8 @@ public:
     void clearSlots();
 
     const FixedTexts &fixedBackup() const { return mFixedBackup; }
-    // The members file kept open by a batch in progress; null outside one.
-    SQLiteDatabase *batchMembersDb() const { return mMembersDb.get(); }
+    // The members store kept open by a batch in progress; null outside one.
+    Store *batchMembersDb() const { return mMembersDb.get(); }
 
     // Empties the text of every date item (slots 28 to 30) of a style being
     // opened; the item keeps its place and look.
@@ -98,8 +98,8 @@ private:
     // Slot texts of the call in progress, written in one pass when it ends.
     QHash<int, QString> mPendingSlots;
     int mSlotWriteDepth = 0;
-    std::unique_ptr<SQLiteDatabase> mAddressDb; // open during a batch
-    std::unique_ptr<SQLiteDatabase> mMembersDb;
+    std::shared_ptr<Store> mAddressDb; // open during a batch
+    std::shared_ptr<Store> mMembersDb;
     QHash<int, QStringList> mBatchSenders;
     unsigned mBatchSendersVersion = 0;
 };

@@ -15,7 +15,7 @@ class WaybillComposer;
 // mutators, which composes the waybill (its lines and the slot texts of the
 // loaded style) and emits changed.
 //
-// Database errors raise SQLiteException; changed is emitted all the same, for
+// Database errors raise StoreException; changed is emitted all the same, for
 // what was composed before the error.
 class WaybillDocument : public QObject
 {

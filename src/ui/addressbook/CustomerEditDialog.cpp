@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "platform/ErrorBoundary.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 #include "store/ZipCodeText.h"
 #include "store/ZipCodes.h"
 #include "text/FieldList.h"
@@ -37,7 +37,7 @@ CustomerEditDialog::CustomerEditDialog(Session &session, ZipGuideDialog &zipGuid
     , mSession(session)
     , mZipGuide(zipGuide)
     , mPhrases(phrases)
-    , mStore(session.folders().addressDbPath(), session.folders().membersDbPath(),
+    , mStore(session.stores().address, session.stores().members,
              session.editionCode())
     , mEdition(DestinationDialogEdition::forEdition(session.editionCode()))
     , mUi(std::make_unique<Ui::CustomerEditDialog>())
@@ -300,7 +300,7 @@ void CustomerEditDialog::save()
     int id = -1;
     try {
         id = mStore.save(destinationId(), address(), settings());
-    } catch (const SQLiteException &error) {
+    } catch (const StoreException &error) {
         // Nothing was written; the typed values stay for another try.
         DatabaseTrouble::report(mSession.dialogs(), error);
         return;

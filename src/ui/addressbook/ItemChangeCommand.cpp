@@ -6,7 +6,7 @@
 #include "app/EditionPresentation.h"
 #include "app/Session.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 
 ItemChangeCommand::ItemChangeCommand(Session &session, DestinationListPanel &list,
                                      ItemSelectDialog &dialog)
@@ -35,9 +35,9 @@ void ItemChangeCommand::run(const QString &fixedItemsCaption, const QString &sen
     if (mDialog.exec() != QDialog::Accepted)
         return;
     try {
-        mDialog.replacement().apply(mSession.folders().membersDbPath(), mSession.editionCode(), ids,
+        mDialog.replacement().apply(mSession.stores().members, mSession.editionCode(), ids,
                                     senderId);
-    } catch (const SQLiteException &error) {
+    } catch (const StoreException &error) {
         // One transaction: nothing was changed.
         DatabaseTrouble::report(dialogs, error);
     }

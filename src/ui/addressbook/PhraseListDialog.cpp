@@ -21,10 +21,10 @@ QString applicationTitle()
 
 } // namespace
 
-PhraseListDialog::PhraseListDialog(Dialogs &dialogs, const QString &membersDbPath, QWidget *parent)
+PhraseListDialog::PhraseListDialog(Dialogs &dialogs, const StoreLocation &members, QWidget *parent)
     : QDialog(parent)
     , mDialogs(dialogs)
-    , mMembersDbPath(membersDbPath)
+    , mMembers(members)
     , mUi(std::make_unique<Ui::PhraseListDialog>())
 {
     mUi->setupUi(this);
@@ -62,7 +62,7 @@ void PhraseListDialog::load()
     grid->clearContents();
     QStringList rows;
     reportErrors(mDialogs, [&] {
-        dbQuery(rows, mMembersDbPath,
+        dbQuery(rows, mMembers,
                 QStringLiteral("SELECT id,namae as \"cnt::text\" FROM ITEMS;"));
     });
     // An empty list still shows one blank row.
@@ -84,7 +84,7 @@ void PhraseListDialog::storePhrase(const QString &initial, const QString &sql,
         applicationTitle(), QStringLiteral("登録する文字列を入力してください。"), initial);
     if (!text)
         return;
-    dbExec(mDialogs, mMembersDbPath, sql, QVariantList{*text} + extra);
+    dbExec(mDialogs, mMembers, sql, QVariantList{*text} + extra);
     load();
 }
 
@@ -109,7 +109,7 @@ void PhraseListDialog::deletePhrase()
     if (id.isEmpty() ||
         !mDialogs.confirmOkCancel(Heading, QStringLiteral("削除してもよろしいですか？")))
         return;
-    if (dbExec(mDialogs, mMembersDbPath, QStringLiteral("DELETE FROM ITEMs  WHERE ID=?"),
+    if (dbExec(mDialogs, mMembers, QStringLiteral("DELETE FROM ITEMs  WHERE ID=?"),
                {id.toLongLong()}) == 1)
         load();
     else

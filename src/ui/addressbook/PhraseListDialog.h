@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,7 +21,7 @@ class PhraseListDialog : public QDialog
     Q_OBJECT
 
 public:
-    PhraseListDialog(Dialogs &dialogs, const QString &membersDbPath, QWidget *parent = nullptr);
+    PhraseListDialog(Dialogs &dialogs, const StoreLocation &members, QWidget *parent = nullptr);
     ~PhraseListDialog() override;
 
     // The heading above the list: the caption of the main window's phrase-list
@@ -45,7 +47,7 @@ private:
     void storePhrase(const QString &initial, const QString &sql, const QVariantList &extra);
 
     Dialogs &mDialogs;
-    QString mMembersDbPath;
+    StoreLocation mMembers;
     QString mHeading;
     std::unique_ptr<Ui::PhraseListDialog> mUi;
 };

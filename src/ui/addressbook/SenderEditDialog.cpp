@@ -50,7 +50,7 @@ SenderEditDialog::SenderEditDialog(Session &session, ZipGuideDialog &zipGuide, Q
     : QDialog(parent)
     , mSession(session)
     , mZipGuide(zipGuide)
-    , mStore(session.dialogs(), session.folders().addressDbPath())
+    , mStore(session.dialogs(), session.stores().address)
 {
     setObjectName(QStringLiteral("fsenderEdit"));
     mHeading = new QLabel(QStringLiteral("差出人編集"));

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SenderListPanel::SenderListPanel(Dialogs &dialogs, const QString &addressDbPath,
+SenderListPanel::SenderListPanel(Dialogs &dialogs, const StoreLocation &address,
                                  SenderEditDialog &editor, QWidget *parent)
     : QWidget(parent)
     , mDialogs(dialogs)
-    , mAddressDbPath(addressDbPath)
+    , mAddress(address)
     , mEditor(editor)
     , mList(new SenderTree)
 {
@@ -48,7 +48,7 @@ SenderListPanel::SenderListPanel(Dialogs &dialogs, const QString &addressDbPath,
 void SenderListPanel::dataRead()
 {
     QList<SenderStore::Entry> entries;
-    reportErrors(mDialogs, [&] { entries = SenderStore(mDialogs, mAddressDbPath).list(); });
+    reportErrors(mDialogs, [&] { entries = SenderStore(mDialogs, mAddress).list(); });
     mList->clear();
     for (const SenderStore::Entry &entry : entries) {
         mList->addSender(entry.id, entry.name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ class SenderListPanel : public QWidget
     Q_OBJECT
 
 public:
-    SenderListPanel(Dialogs &dialogs, const QString &addressDbPath, SenderEditDialog &editor,
+    SenderListPanel(Dialogs &dialogs, const StoreLocation &address, SenderEditDialog &editor,
                     QWidget *parent = nullptr);
 
     // Fills the list from table company, keeping the sort state.
@@ -43,7 +45,7 @@ private:
     void reselect(int index);
 
     Dialogs &mDialogs;
-    QString mAddressDbPath;
+    StoreLocation mAddress;
     SenderEditDialog &mEditor;
     SenderTree *mList;
     QPushButton *mCsvExport;

@@ -128,7 +128,7 @@ void CsvImportCommand::importTempFile()
 
     std::unique_ptr<WorkProgress> progress = dialogs.progress();
     const CsvImport::Result result =
-        CsvImport(mSession.folders().addressDbPath(), mSession.folders().membersDbPath())
+        CsvImport(mSession.stores().address, mSession.stores().members)
             .run(file.lines, options, progress.get());
     progress.reset();
     if (result.refusal) {

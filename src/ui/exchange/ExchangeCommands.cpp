@@ -38,7 +38,7 @@ ExchangeCommands::ExchangeCommands(const MainActions &actions, QPushButton *send
     const auto exportTable = [this](CsvExport::Table table) {
         return [this, table] {
             reportErrors(mDialogs,
-                         [&] { CsvExportCommand::run(mDialogs, mSession.folders(), table); });
+                         [&] { CsvExportCommand::run(mDialogs, mSession.folders(), mSession.stores().address, table); });
         };
     };
     connect(enabled("ActionCsvOut"), &QAction::triggered, this,

@@ -99,7 +99,7 @@ void HistoryPage::rirekiRead()
     const HistoryQuery query = HistoryQuery::build(edition, mSearch->text(), mSortKey);
     QList<QStringList> rows;
     reportErrors(mSession.dialogs(), [&] {
-        rows = HistoryReader::read(mSession.folders().membersDbPath(), query, edition);
+        rows = HistoryReader::read(mSession.stores().members, query, edition);
     });
     const HistoryGridPlace place = HistoryGridPlace::take(*mGrid, *mModel);
     const Listing listing{mSearch->text(), mSortKey};

@@ -58,7 +58,7 @@ std::optional<HistoryEntry> HistoryRowCommands::entry(int historyId) const
 {
     std::optional<HistoryEntry> row;
     reportErrors(mSession.dialogs(),
-                 [&] { row = HistoryEntry::read(mSession.folders().membersDbPath(), historyId); });
+                 [&] { row = HistoryEntry::read(mSession.stores().members, historyId); });
     return row;
 }
 

@@ -94,7 +94,7 @@ int RirekiEditDialog::openRow(int historyId)
 {
     std::optional<HistoryEntry> entry;
     if (!reportErrors(mSession.dialogs(), [&] {
-            entry = HistoryEntry::read(mSession.folders().membersDbPath(), historyId);
+            entry = HistoryEntry::read(mSession.stores().members, historyId);
         }))
         return Rejected;
     if (!entry) {
@@ -207,7 +207,7 @@ void RirekiEditDialog::save()
         return;
     }
     reportErrors(mSession.dialogs(), [&] {
-        change.write(mSession.folders().membersDbPath(), rowId(), mSession.editionCode());
+        change.write(mSession.stores().members, rowId(), mSession.editionCode());
     });
     emit historyChanged();
     accept();
@@ -218,7 +218,7 @@ void RirekiEditDialog::deleteRow()
     if (!mSession.dialogs().confirmOkCancel(Notice, QStringLiteral("削除してもよろしいですか？")))
         return;
     const bool removed = reportErrors(mSession.dialogs(), [&] {
-        HistoryEntry::remove(mSession.folders().membersDbPath(), rowId());
+        HistoryEntry::remove(mSession.stores().members, rowId());
     });
     if (!removed) {
         mSession.dialogs().messageBox(Notice, QStringLiteral("削除に失敗しました"));

@@ -130,7 +130,7 @@ MainWindow::MainWindow(const QString &exeFileName, const QString &installFolder,
 // Each dialog is made once and kept for the whole run.
 void MainWindow::createDialogs()
 {
-    mPhraseList = new PhraseListDialog(mDialogs, mSession.folders().membersDbPath(), this);
+    mPhraseList = new PhraseListDialog(mDialogs, mSession.stores().members, this);
     mZipGuide = new ZipGuideDialog(mDialogs, mSession.folders().zipDbPath(),
                                    mSession.folders().install, this);
 
@@ -220,7 +220,7 @@ void MainWindow::connectDestinationDialogs()
 
 void MainWindow::connectSenders()
 {
-    mSenders = new SenderListPanel(mDialogs, mSession.folders().addressDbPath(), *mSenderEditor);
+    mSenders = new SenderListPanel(mDialogs, mSession.stores().address, *mSenderEditor);
     mPrintSettings->companylist()->layout()->addWidget(mSenders);
     connect(mSenders, &SenderListPanel::senderChosen, this, [this](const QString &id) {
         reportErrors(mDialogs, [&] { mWaybill->setSender(id); });

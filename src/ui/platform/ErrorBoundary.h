@@ -2,7 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "store/DatabaseTrouble.h"
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ template <typename Work> bool reportErrors(Dialogs &dialogs, Work &&work)
     try {
         std::forward<Work>(work)();
         return true;
-    } catch (const SQLiteException &error) {
+    } catch (const StoreException &error) {
         dialogs.plainMessage(DatabaseTrouble::message(error));
         return false;
     } catch (const std::exception &error) {

@@ -44,7 +44,7 @@ protected:
     {
         ScriptedDialogs dialogs;
         dialogs.queueAnswer(answer.isNull() ? QVariant() : QVariant(mDir.filePath(answer)));
-        CsvExportCommand::run(dialogs, mFolders, table);
+        CsvExportCommand::run(dialogs, mFolders, mFolders.addressDbPath(), table);
         return dialogs.shownTexts().mid(1);
     }
 

@@ -1,10 +1,10 @@
-#include "store/SQLiteTable.h"
+#include "store/StoreTable.h"
 
-#include "store/SQLiteException.h"
+#include "store/StoreException.h"
 
 #include <QLocale>
 
-bool SQLiteTable::next()
+bool StoreTable::next()
 {
     if (eof())
         return false;
@@ -12,10 +12,10 @@ bool SQLiteTable::next()
     return true;
 }
 
-QString SQLiteTable::fieldAsString(int column) const
+QString StoreTable::fieldAsString(int column) const
 {
     if (eof())
-        throw SQLiteException(QStringLiteral("Table is at End of File"));
+        throw StoreException(QStringLiteral("Table is at End of File"));
     const Cell &cell = mResults.at(std::size_t(mRow) * mColCount + column);
     if (const auto *number = std::get_if<qint64>(&cell))
         return QString::number(*number);
@@ -28,12 +28,19 @@ QString SQLiteTable::fieldAsString(int column) const
     return {};
 }
 
-int SQLiteTable::fieldIndex(const QString &name) const
+int StoreTable::fieldIndex(const QString &name) const
 {
     if (mCols.isEmpty())
-        throw SQLiteException(QStringLiteral("Field %1 Not found. Empty dataset").arg(name));
+        throw StoreException(QStringLiteral("Field %1 Not found. Empty dataset").arg(name));
     const qsizetype index = mCols.indexOf(name.toUpper());
     if (index < 0)
-        throw SQLiteException(QStringLiteral("Field not found in dataset: %1").arg(name));
+        throw StoreException(QStringLiteral("Field not found in dataset: %1").arg(name));
     return int(index);
+}
+
+void StoreTable::addColumn(const QString &name, int type)
+{
+    mCols.append(name.toUpper());
+    mColTypes.push_back(type);
+    ++mColCount;
 }
