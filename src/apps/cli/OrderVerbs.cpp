@@ -74,7 +74,7 @@ int listOrders(const QStringList &arguments)
                            }
                        }
                        QTextStream out(stdout);
-                       OrderBook book(cli.folders().membersDbPath(), cli.session().editionCode());
+                       OrderBook book(cli.session().stores().members, cli.session().editionCode());
                        for (const OrderBook::Entry &entry : book.entries(parser.value(shop), wanted))
                            out << QStringList{entry.number, entry.shop,
                                               OrderStates::word(entry.state),
@@ -115,7 +115,7 @@ int readSlips(const QStringList &arguments)
                 lines.append({i + 1, row[0].trimmed(), row[1].trimmed()});
             }
             const int edition = cli.session().editionCode();
-            OrderBook book(cli.folders().membersDbPath(), edition);
+            OrderBook book(cli.session().stores().members, edition);
             const QString refusal = book.assignSlips(
                 lines, OrderSettings(cli.folders().confFolder(), edition).slipCheckDigit());
             if (!refusal.isEmpty()) {
@@ -154,7 +154,7 @@ int confirm(const QStringList &arguments)
             OrderSettings settings(cli.folders().confFolder(), edition);
             if (parser.isSet(carrier))
                 settings.setCarrier(parser.value(shop), parser.value(carrier));
-            OrderBook book(cli.folders().membersDbPath(), edition);
+            OrderBook book(cli.session().stores().members, edition);
             const std::unique_ptr<WorkProgress> progress = cli.dialogs().progress();
             const ShipmentConfirmation::Result result = ShipmentConfirmation::make(
                 book, parser.value(shop), settings.carrier(parser.value(shop)),

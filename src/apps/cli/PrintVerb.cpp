@@ -223,7 +223,7 @@ int print(Request request)
                                                      : Dialogs::FindingsAnswer::Action::Cancel);
     PrintJobs::Result result;
     if (request.orders) {
-        OrderBook book(session.folders().membersDbPath(), session.editionCode());
+        OrderBook book(session.stores().members, session.editionCode());
         QList<PrintJobs::OrderLabel> labels;
         for (const OrderBook::Entry &entry : book.entries({}, request.orders))
             labels.append({entry.destinationId, OrderBook::content(entry)});

@@ -14,22 +14,23 @@ struct Label
 
 } // namespace
 
-OrderBook::OrderBook(const QString &membersPath, int edition)
-    : mDb(membersPath)
+OrderBook::OrderBook(const StoreLocation &members, int edition)
+    : mStore(members.open())
+    , mDb(*mStore)
     , mEdition(QString::number(edition))
 {}
 
 QList<OrderBook::Entry> OrderBook::entries(const QString &shop, std::optional<OrderState> state)
 {
     QHash<QString, Label> labels;
-    for (SQLiteTable rows = mDb.getTable(QStringLiteral(
+    for (StoreTable rows = mDb.getTable(QStringLiteral(
              "SELECT orderid,ID,number FROM sender WHERE orderid<>'' ORDER BY ID"));
          !rows.eof(); rows.next())
         labels.insert(rows.fieldAsString(0),
                       {rows.fieldAsString(1).toInt(), rows.fieldAsString(2)});
 
     QList<Entry> result;
-    SQLiteTable rows = mDb.getTable(
+    StoreTable rows = mDb.getTable(
         QStringLiteral("SELECT order_id,tagchr1,tagchr3,orderdate,userid,namae1,namae2,zipcode,"
                        "area,city,location,building,itemname1,itemname2,itemname3,itemname4,"
                        "itemname5,uriage,daibiki,lastdate,tel FROM ordersheet WHERE kind=? "
@@ -79,7 +80,7 @@ QHash<QString, QList<ShopOrderItem>> OrderBook::items(const QStringList &keys)
 {
     const QSet<QString> wanted(keys.begin(), keys.end());
     QHash<QString, QList<ShopOrderItem>> result;
-    for (SQLiteTable rows = mDb.getTable(
+    for (StoreTable rows = mDb.getTable(
              QStringLiteral("SELECT orderid,itemcode,itemname,itemmany,itemmuch,tagchr1 FROM "
                             "orderitem WHERE orderkind=? ORDER BY ID"),
              {mEdition});
@@ -103,7 +104,7 @@ int OrderBook::lastHistoryId()
 QList<OrderBook::PrintedLabel> OrderBook::printedAfter(int historyId)
 {
     QList<PrintedLabel> result;
-    SQLiteTable rows = mDb.getTable(
+    StoreTable rows = mDb.getTable(
         QStringLiteral("SELECT s.ID,s.namae1,o.tagchr3,s.number FROM sender s LEFT JOIN "
                        "ordersheet o ON o.order_id=s.orderid WHERE s.ID>? ORDER BY s.ID"),
         {historyId});
@@ -118,7 +119,7 @@ QString OrderBook::slipProblem(int historyId, const QString &number, bool checkD
     if (const QString problem = SlipNumber::problem(number, checkDigit); !problem.isEmpty())
         return problem;
     const QString slip = SlipNumber::normalized(number);
-    SQLiteTable other = mDb.getTable(
+    StoreTable other = mDb.getTable(
         QStringLiteral("SELECT namae1 FROM sender WHERE number=? AND ID<>? LIMIT 1"),
         {slip, historyId});
     return other.eof() ? QString() : usedText(slip, other.fieldAsString(0));

@@ -3,7 +3,8 @@
 #include "app/WorkProgress.h"
 #include "orders/OrderState.h"
 #include "orders/ShopOrder.h"
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
+#include "store/StoreLocation.h"
 #include "waybill/OrderContent.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@
 // order's item lines; it is reported once a shipment confirmation named it
 // (the date in lastdate).
 //
-// Database errors raise SQLiteException.
+// Database errors raise StoreException.
 class OrderBook
 {
 public:
@@ -62,7 +63,7 @@ public:
         QString slip;
     };
 
-    OrderBook(const QString &membersPath, int edition);
+    OrderBook(const StoreLocation &members, int edition);
 
     // In the order they were kept; an empty shop or no state takes all.
     QList<Entry> entries(const QString &shop = {},
@@ -98,6 +99,7 @@ private:
     // The slip into the history row and the order's item lines (by their IDs).
     void storeSlip(int historyId, const QString &slip, const QList<qint64> &itemIds);
 
-    SQLiteDatabase mDb;
+    std::shared_ptr<Store> mStore;
+    Store &mDb;
     QString mEdition;
 };

@@ -1,6 +1,6 @@
 #include "orders/OrderStore.h"
 
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 
 #include <QSet>
 
@@ -14,7 +14,7 @@ struct Kept
 
 } // namespace
 
-OrderStore::OrderStore(SQLiteDatabase &database, int edition, const QString &shop)
+OrderStore::OrderStore(Store &database, int edition, const QString &shop)
     : mDatabase(database)
     , mEdition(QString::number(edition))
     , mShop(shop)
@@ -35,7 +35,7 @@ OrderStore::Result OrderStore::store(const QList<ShopOrder> &orders,
     Result result;
     QHash<QString, Kept> kept;
     {
-        SQLiteTable rows = mDatabase.getTable(
+        StoreTable rows = mDatabase.getTable(
             QStringLiteral("SELECT order_id,tagchr3,userid,namae1,namae2,zipcode,area,city,"
                            "location,building,tel,notes FROM ordersheet WHERE tagchr1=? AND kind=?"),
             {mShop, mEdition});
@@ -50,7 +50,7 @@ OrderStore::Result OrderStore::store(const QList<ShopOrder> &orders,
     }
     QSet<QString> printed;
     {
-        SQLiteTable rows = mDatabase.getTable(
+        StoreTable rows = mDatabase.getTable(
             QStringLiteral("SELECT DISTINCT orderid FROM sender WHERE orderid<>''"));
         for (; !rows.eof(); rows.next())
             printed.insert(rows.fieldAsString(0));

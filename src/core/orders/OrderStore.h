@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class SQLiteDatabase;
+class Store;
 
 // Keeps a shop file's orders in the order book (ordersheet, a row per order,
 // and orderitem, a row per item line) through a connection that reaches both
@@ -39,7 +39,7 @@ public:
         QStringList changedAfterPrint;
     };
 
-    OrderStore(SQLiteDatabase &database, int edition, const QString &shop);
+    OrderStore(Store &database, int edition, const QString &shop);
 
     // Orders whose first row found no destination (refused, no name) are passed by.
     Result store(const QList<ShopOrder> &orders, const QHash<int, Destination> &byFileLine);
@@ -50,7 +50,7 @@ public:
 private:
     void insert(const ShopOrder &order, const Destination &destination);
 
-    SQLiteDatabase &mDatabase;
+    Store &mDatabase;
     QString mEdition;
     QString mShop;
     qint64 mLastKey = 0;

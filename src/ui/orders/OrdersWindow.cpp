@@ -140,7 +140,7 @@ void OrdersWindow::reload()
         ticked.insert(entry.key);
     reportErrors(mSession.dialogs(), [this] {
         // Opened anew each time: a restore puts another members file in place.
-        mBook = std::make_unique<OrderBook>(mSession.folders().membersDbPath(),
+        mBook = std::make_unique<OrderBook>(mSession.stores().members,
                                             mSession.editionCode());
         const QString state = mState->currentData().toString();
         mEntries = mBook->entries(chosenShop(), state.isEmpty()
