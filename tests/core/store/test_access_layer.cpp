@@ -33,7 +33,7 @@ protected:
     {
         try {
             call();
-        } catch (const SQLiteException &error) {
+        } catch (const StoreException &error) {
             return error.message();
         }
         return QStringLiteral("(no error)");
