@@ -83,7 +83,7 @@ int check(Request request)
     cli.prepare();
     cli.reportShown();
     if (request.all)
-        request.destinations = CliDestinations::allIds(session.folders().addressDbPath());
+        request.destinations = CliDestinations::allIds(session.stores().address);
 
     // Composed on the edition's own form, as the print composes them.
     CliWaybill waybill(cli, QString());

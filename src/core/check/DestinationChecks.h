@@ -18,7 +18,7 @@ namespace DestinationChecks {
 // does (the files kept open), and checks it, a step of the progress each.
 // Each finding names the ID asked for, also where the address book has no
 // such destination. Nothing when the user stops it.
-// Database errors raise SQLiteException.
+// Database errors raise StoreException.
 std::optional<QList<PrintFinding>> run(PrintCheck &check, WaybillComposer &composer,
                                        const Session &session, const QList<int> &ids,
                                        CompositionOptions options, WorkProgress &progress);

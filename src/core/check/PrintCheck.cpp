@@ -60,7 +60,7 @@ PrintCheck PrintCheck::forSession(const Session &session, const QString &styleFi
 {
     const AppFolders &folders = session.folders();
     const int edition = session.editionCode();
-    return PrintCheck({folders.zipDbPath(), folders.membersDbPath()},
+    return PrintCheck({folders.zipDbPath(), session.stores().members},
                       {edition, PaperVariants::collectsCash(edition, styleFile), recordsHistory},
                       PrintCheckSettings::read(folders.printCheckFile()), today);
 }

@@ -3,6 +3,7 @@
 #include "check/PrintCheckSettings.h"
 #include "check/PrintFinding.h"
 #include "check/SlotBoxes.h"
+#include "store/StoreLocation.h"
 
 #include <QDate>
 #include <QList>
@@ -19,7 +20,7 @@ class Session;
 // label before it goes out. The postal-code table and the history are read
 // once for all the labels one check looks at, and only when a kind that needs
 // them is switched on.
-// Database errors raise SQLiteException.
+// Database errors raise StoreException.
 class PrintCheck
 {
 public:
@@ -31,8 +32,8 @@ public:
     };
     struct Files
     {
-        QString zipDb;
-        QString membersDb;
+        QString zipDb;           // the local postal-code file
+        StoreLocation membersDb; // the history
     };
 
     PrintCheck(const Files &files, const Paper &paper, const PrintCheckSettings &settings,

@@ -1,19 +1,16 @@
 #include "check/RecentShipments.h"
 
 #include "exchange/ImportFields.h"
-#include "store/SQLiteDatabase.h"
+#include "store/Store.h"
 #include "waybill/SingleDataLine.h"
-
-#include <QFileInfo>
 
 namespace L = SingleDataLine;
 
-RecentShipments::RecentShipments(const QString &membersDbPath, const QDate &since)
+RecentShipments::RecentShipments(const StoreLocation &members, const QDate &since)
 {
-    if (!QFileInfo::exists(membersDbPath))
+    if (!members.exists())
         return;
-    SQLiteDatabase members(membersDbPath);
-    for (SQLiteTable rows = members.getTable(
+    for (StoreTable rows = members.open()->getTable(
              QStringLiteral("SELECT senderdate,namae1,zipcode,address1,address2,address3,"
                             "itemname1,itemname2,itemname3,itemname4,itemname5 FROM sender "
                             "WHERE senderdate>=?"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLocation.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -11,12 +13,12 @@
 // check, to find a parcel that is about to go out a second time: the same
 // destination (name, postal code and address, where spaces, hyphens and the
 // width of digits do not count) with the same item names.
-// Database errors raise SQLiteException.
+// Database errors raise StoreException.
 class RecentShipments
 {
 public:
     // A members file that does not exist holds no label.
-    RecentShipments(const QString &membersDbPath, const QDate &since);
+    RecentShipments(const StoreLocation &members, const QDate &since);
 
     // The latest date a label like the composed one (addressed by
     // SingleDataLine) was recorded; nothing when none was since the date.

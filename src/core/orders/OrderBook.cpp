@@ -143,7 +143,7 @@ QString OrderBook::assignSlip(int historyId, const QString &number, bool checkDi
     if (const QString problem = slipProblem(historyId, number, checkDigit); !problem.isEmpty())
         return problem;
     QList<qint64> itemIds;
-    for (SQLiteTable rows = mDb.getTable(
+    for (StoreTable rows = mDb.getTable(
              QStringLiteral("SELECT i.ID FROM orderitem i JOIN sender s ON s.orderid=i.orderid "
                             "WHERE s.ID=? AND s.orderid<>''"),
              {historyId});
@@ -167,24 +167,24 @@ QString OrderBook::assignSlips(const QList<SlipLine> &lines, bool checkDigit)
         byNumber[entry.number].append(entry);
     // Read once: a file of thousands of lines looks each number and order up here.
     QHash<QString, std::pair<int, QString>> used; // slip -> history ID and name
-    for (SQLiteTable rows = mDb.getTable(
+    for (StoreTable rows = mDb.getTable(
              QStringLiteral("SELECT number,ID,namae1 FROM sender WHERE number<>''"));
          !rows.eof(); rows.next())
         used.insert(rows.fieldAsString(0), {rows.fieldAsString(1).toInt(), rows.fieldAsString(2)});
     QHash<QString, QList<qint64>> itemIds;
-    for (SQLiteTable rows = mDb.getTable(
+    for (StoreTable rows = mDb.getTable(
              QStringLiteral("SELECT orderid,ID FROM orderitem WHERE orderkind=?"), {mEdition});
          !rows.eof(); rows.next())
         itemIds[rows.fieldAsString(0)].append(rows.fieldAsString(1).toLongLong());
 
     QHash<QString, int> slipLines;
-    struct Store
+    struct Assignment
     {
         int historyId;
         QString slip;
         QString key;
     };
-    QList<Store> stores;
+    QList<Assignment> assignments;
     for (const SlipLine &line : lines) {
         const auto fail = [&](const QString &reason) {
             return QStringLiteral("%1行目: %2").arg(line.line).arg(reason);
@@ -206,12 +206,12 @@ QString OrderBook::assignSlips(const QList<SlipLine> &lines, bool checkDigit)
         if (const int earlier = slipLines.value(slip); earlier > 0)
             return fail(QStringLiteral("伝票番号%1は%2行目にもあります。").arg(slip).arg(earlier));
         slipLines.insert(slip, line.line);
-        stores.append({entry.historyId, slip, entry.key});
+        assignments.append({entry.historyId, slip, entry.key});
     }
     mDb.beginWriteTransaction();
     try {
-        for (const Store &store : stores)
-            storeSlip(store.historyId, store.slip, itemIds.value(store.key));
+        for (const Assignment &assignment : assignments)
+            storeSlip(assignment.historyId, assignment.slip, itemIds.value(assignment.key));
         mDb.commit();
     } catch (...) {
         mDb.rollback();

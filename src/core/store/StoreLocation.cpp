@@ -2,6 +2,8 @@
 
 #include "store/SQLiteDatabase.h"
 
+#include <QFileInfo>
+
 std::shared_ptr<Store> StoreLocation::open() const
 {
     return std::make_shared<SQLiteDatabase>(mFile);
@@ -13,4 +15,9 @@ std::shared_ptr<Store> StoreLocation::openWith(const StoreLocation &other,
     auto database = std::make_shared<SQLiteDatabase>(mFile);
     database->attach(other.mFile, alias);
     return database;
+}
+
+bool StoreLocation::exists() const
+{
+    return QFileInfo::exists(mFile);
 }

@@ -21,6 +21,8 @@ public:
     {}
 
     std::shared_ptr<Store> open() const;
+    // False for a file not made yet, which opening would create.
+    bool exists() const;
     // This store with the tables of other reachable as alias.table in the same
     // statements and transactions.
     std::shared_ptr<Store> openWith(const StoreLocation &other, const QString &alias) const;

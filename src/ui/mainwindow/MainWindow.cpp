@@ -507,7 +507,7 @@ void MainWindow::connectPrinting()
         reportErrors(mDialogs, [&] {
             // A label of an order printed again stays the order's.
             if (const WaybillSource &source = mWaybill->source(); source.isReprint()) {
-                if (const auto row = HistoryEntry::read(mSession.folders().membersDbPath(),
+                if (const auto row = HistoryEntry::read(mSession.stores().members,
                                                         source.historyId))
                     request.orderId = row->value(QStringLiteral("orderid"));
             }
