@@ -78,7 +78,7 @@ PrintJobs::Result PrintJobs::printChecked(const PrintRequest &request)
     QList<Label> labels;
     labels.reserve(mSession.checkedIds.size());
     for (const int id : std::as_const(mSession.checkedIds))
-        labels.append({QString::number(id), std::nullopt});
+        labels.append({QString::number(id)});
     return printLabels(request, labels);
 }
 
@@ -92,7 +92,7 @@ PrintJobs::Result PrintJobs::printOrders(const PrintRequest &request,
     QList<Label> labels;
     labels.reserve(orders.size());
     for (const OrderLabel &order : orders)
-        labels.append({order.destinationId, order.content});
+        labels.append({order.destinationId, &order.content});
     return printLabels(request, labels);
 }
 
@@ -142,7 +142,7 @@ PrintJobs::Result PrintJobs::printLabels(const PrintRequest &request, const QLis
             continue;
         if (std::optional<QVariantList> row = mHistory.historyRow(request.composition.printDate)) {
             // An order's label carries the order, so the book sees it printed.
-            if (const auto &order = labels.at(i).order)
+            if (const OrderContent *order = labels.at(i).order)
                 (*row)[0] = order->orderId;
             history.add(*row);
             recorded.append(labelName());
@@ -314,7 +314,7 @@ QString PrintJobs::labelName() const
 
 void PrintJobs::composeLabel(const Label &label, CompositionOptions &composition)
 {
-    composition.order = label.order;
+    composition.order = label.order ? std::optional(*label.order) : std::nullopt;
     mComposer.currentData(label.destinationId, composition);
 }
 

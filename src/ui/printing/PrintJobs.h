@@ -114,7 +114,7 @@ private:
     struct Label
     {
         QString destinationId;
-        std::optional<OrderContent> order;
+        const OrderContent *order = nullptr; // the caller's, which outlives the batch
     };
     Result printLabels(const PrintRequest &request, const QList<Label> &labels);
     void composeLabel(const Label &label, CompositionOptions &composition);
