@@ -25,7 +25,10 @@ struct WaybillSource
     std::optional<QDate> printDate;
 
     static WaybillSource savedWaybill() { return {}; }
-    static WaybillSource destination(const QString &id) { return {Kind::Destination, id}; }
+    static WaybillSource destination(const QString &id)
+    {
+        return {Kind::Destination, id, 0, std::nullopt};
+    }
     static WaybillSource historyRow(int id, std::optional<QDate> printDate)
     {
         return {Kind::HistoryRow, QString(), id, printDate};
