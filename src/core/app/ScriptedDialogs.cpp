@@ -48,20 +48,27 @@ QStringList ScriptedDialogs::shownTexts() const
     return texts;
 }
 
-QVariant ScriptedDialogs::record(const QString &kind, const QString &heading, const QString &text)
+void ScriptedDialogs::show(const QString &kind, const QString &heading, const QString &text)
 {
     mShown.append({kind, heading, text});
+    if (mWhileShown)
+        mWhileShown(mShown.constLast());
+}
+
+QVariant ScriptedDialogs::record(const QString &kind, const QString &heading, const QString &text)
+{
+    show(kind, heading, text);
     return mAnswers.isEmpty() ? QVariant() : mAnswers.takeFirst();
 }
 
 void ScriptedDialogs::messageBox(const QString &heading, const QString &text)
 {
-    mShown.append({QStringLiteral("message"), heading, text});
+    show(QStringLiteral("message"), heading, text);
 }
 
 void ScriptedDialogs::plainMessage(const QString &text)
 {
-    mShown.append({QStringLiteral("plain"), QString(), text});
+    show(QStringLiteral("plain"), QString(), text);
 }
 
 bool ScriptedDialogs::confirmOkCancel(const QString &heading, const QString &text)
@@ -136,7 +143,7 @@ Dialogs::FindingsAnswer ScriptedDialogs::reviewFindings(const QList<QStringList>
     const QString text = lines.join(u'\n');
     const QString heading = QStringLiteral("印刷前の確認");
     if (mFindingsAction) {
-        mShown.append({QStringLiteral("findings"), heading, text});
+        show(QStringLiteral("findings"), heading, text);
         return {*mFindingsAction, -1};
     }
     const QVariant answer = record(QStringLiteral("findings"), heading, text);

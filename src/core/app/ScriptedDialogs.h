@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <utility>
 
 // Dialogs that answer from a script and record what was shown, for tests and
@@ -46,6 +47,8 @@ public:
     const QList<Shown> &shown() const { return mShown; }
     QStringList shownTexts() const;
     void clearShown() { mShown.clear(); }
+    // Called as each dialog is shown, while the work that shows it waits.
+    void whileShown(std::function<void(const Shown &)> look) { mWhileShown = std::move(look); }
 
     void messageBox(const QString &heading, const QString &text) override;
     void plainMessage(const QString &text) override;
@@ -71,10 +74,12 @@ public:
     void setClipboardText(const QString &text) override { mClipboard = text; }
 
 private:
+    void show(const QString &kind, const QString &heading, const QString &text);
     QVariant record(const QString &kind, const QString &heading, const QString &text);
 
     QList<QVariant> mAnswers;
     QList<Shown> mShown;
+    std::function<void(const Shown &)> mWhileShown;
     QString mClipboard;
     QList<ProgressStage> mStages;
     std::pair<qsizetype, qsizetype> mStopAt; // stage of mStages, from 1, and step; none when 0

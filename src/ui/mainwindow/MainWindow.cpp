@@ -61,6 +61,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -517,10 +518,8 @@ void MainWindow::connectPrinting()
         fixLabel(result.labelToFix);
     });
     connect(enable("ActionPrint2"), &QAction::triggered, this, [this] {
-        PrintJobs::Result result;
-        reportErrors(mDialogs, [&] { result = mPrintJobs.printChecked(printRequest()); });
-        // The batch composed each label in turn: the current waybill comes back.
-        refreshWaybill();
+        const PrintJobs::Result result =
+            printBatch([this] { return mPrintJobs.printChecked(printRequest()); });
         fixLabel(result.labelToFix);
     });
     connect(enable("N37"), &QAction::triggered, this, [this] { mPrintJobs.printerSetup(); });
@@ -538,12 +537,8 @@ void MainWindow::showOrders()
         mOrders = std::make_unique<OrdersWindow>(
             mSession,
             [this](const QList<PrintJobs::OrderLabel> &labels) {
-                PrintJobs::Result result;
-                reportErrors(mDialogs,
-                             [&] { result = mPrintJobs.printOrders(printRequest(), labels); });
-                // The batch composed each label in turn: the current waybill comes back.
-                refreshWaybill();
-                return result;
+                return printBatch(
+                    [&] { return mPrintJobs.printOrders(printRequest(), labels); });
             },
             this);
     } else {
@@ -558,6 +553,18 @@ void MainWindow::reloadOrders()
 {
     if (mOrders && mOrders->isVisible())
         mOrders->reload();
+}
+
+PrintJobs::Result MainWindow::printBatch(const std::function<PrintJobs::Result()> &print)
+{
+    // The batch composes each label in turn into the session: the preview
+    // keeps showing the current waybill, which comes back once the batch ends.
+    mPreview->setHeld(true);
+    const auto release = qScopeGuard([this] { mPreview->setHeld(false); });
+    PrintJobs::Result result;
+    reportErrors(mDialogs, [&] { result = print(); });
+    refreshWaybill();
+    return result;
 }
 
 PrintRequest MainWindow::printRequest() const

@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -120,6 +121,7 @@ private:
     void connectComposition();
     void connectPrinting();
     void showOrders();
+    PrintJobs::Result printBatch(const std::function<PrintJobs::Result()> &print);
     // "受注一覧", when open, reads the book again after work elsewhere changed it.
     void reloadOrders();
     void connectHistory();

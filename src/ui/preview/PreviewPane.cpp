@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int SmallestZoom = 5;
@@ -156,8 +158,19 @@ const PreviewLayout &PreviewPane::layOut()
     return mLayout;
 }
 
+void PreviewPane::setHeld(bool held)
+{
+    mHeld = held;
+    if (!held && std::exchange(mRedrawWanted, false))
+        redraw();
+}
+
 void PreviewPane::redraw()
 {
+    if (mHeld) {
+        mRedrawWanted = true;
+        return;
+    }
     if (!mSession.ready || mSession.styleLines.isEmpty())
         return;
     layOut();

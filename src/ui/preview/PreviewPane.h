@@ -52,6 +52,10 @@ public:
     // style is loaded. A bad number in the style stops the drawing with a message,
     // shown once however often the same number stops it; what was drawn before it stays.
     void redraw();
+    // While a batch composes its labels one by one into the session, the
+    // picture of the current waybill stays; a redraw asked for meanwhile is
+    // made when the hold ends.
+    void setHeld(bool held);
 
     PreviewSurface *surface() const { return mSurface; }
     Fixed4 screenDpiX() const;
@@ -76,6 +80,8 @@ private:
     Fixed4 mOffsetY;
     bool mOffsetOnPreview = false;
     QString mReportedProblem; // the style's bad number that was last told
+    bool mHeld = false;
+    bool mRedrawWanted = false;
 
     QLabel *mKey1;
     QPushButton *mButton45;

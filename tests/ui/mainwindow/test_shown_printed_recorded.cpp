@@ -439,4 +439,24 @@ TEST(ShownPrintedRecorded, AllThreeAgreeWithTheCurrentDataOrThePrintRefuses)
     }
 }
 
+// The batch composes every ticked label in turn; while the printer is set up
+// and the end is told, the preview still shows the selected destination.
+TEST(ShownPrintedRecorded, ABatchLeavesThePreviewOnTheCurrentWaybill)
+{
+    Desk desk({});
+    desk.select(Aoki);
+    desk.tick({Aoki, Ishida});
+    const QImage before = desk.window().preview().surface()->image();
+    QStringList differentWhile;
+    desk.dialogs().whileShown([&](const ScriptedDialogs::Shown &shown) {
+        if (desk.window().preview().surface()->image() != before)
+            differentWhile.append(shown.kind + u' ' + shown.text);
+    });
+    EXPECT_FALSE(desk.print("ActionPrint2").isEmpty());
+    desk.dialogs().whileShown({});
+    EXPECT_EQ(desk.dialogs().shown().size(), 2); // the printer set-up and the end
+    EXPECT_TRUE(differentWhile.isEmpty()) << differentWhile.join(u'|').toStdString();
+    EXPECT_EQ(desk.window().preview().surface()->image(), before);
+}
+
 } // namespace
